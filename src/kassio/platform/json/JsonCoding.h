@@ -1,0 +1,310 @@
+#pragma once
+
+#include "kassio/platform/json/JsonField.h"
+#include "kassio/platform/json/JsonValue.h"
+
+#include <simdjson.h>
+
+#include <array>
+#include <cmath>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kassio::platform {
+
+// How a C++ type is read from a simdjson DOM element and written as a JsonValue. decode() fills
+// a value-initialised `out` and returns false when the JSON has the wrong shape; nothing throws.
+// Supported: std::string, bool, integers, double, records, enums with raw values, JsonValue,
+// std::optional, std::vector and std::map<std::string, X> of these. A new kind is one more
+// specialisation.
+template <class T>
+struct JsonCoding;
+
+// A record: a type with a `jsonFields` table (JsonField.h).
+template <class T>
+concept JsonRecord = requires { typename std::tuple_size<std::remove_cvref_t<decltype(T::jsonFields)>>::type; };
+
+// An enum class with raw values, declared beside the enum and found by argument-dependent lookup:
+//   std::string rawValue(E);                                  // or an integer type
+//   std::optional<E> fromRaw(std::string_view raw, E*);       // or the same integer type
+// In JSON the enum is its raw value; a raw value fromRaw does not know fails the record.
+template <class E>
+concept RawValueEnum = std::is_enum_v<E> && requires(E value) {
+  { fromRaw(rawValue(value), static_cast<E*>(nullptr)) } -> std::same_as<std::optional<E>>;
+};
+
+// The untyped value of a DOM element, keys in document order (first of repeated keys kept).
+JsonValue jsonValueFromDom(simdjson::dom::element element);
+
+namespace detail {
+
+template <class T>
+inline constexpr bool isOptional = false;
+template <class T>
+inline constexpr bool isOptional<std::optional<T>> = true;
+
+template <class I, class V>
+bool storeInRange(V value, I& out) {
+  if (!std::in_range<I>(value)) return false;
+  out = static_cast<I>(value);
+  return true;
+}
+
+}  // namespace detail
+
+template <>
+struct JsonCoding<std::string> {
+  static bool decode(simdjson::dom::element element, std::string& out) {
+    std::string_view text;
+    if (element.get(text) != simdjson::SUCCESS) return false;
+    out.assign(text);
+    return true;
+  }
+  static JsonValue encode(const std::string& value) { return value; }
+};
+
+template <>
+struct JsonCoding<bool> {
+  static bool decode(simdjson::dom::element element, bool& out) {
+    return element.get(out) == simdjson::SUCCESS;
+  }
+  static JsonValue encode(bool value) { return value; }
+};
+
+// Integers take integral JSON numbers only. A number written with a fraction or exponent
+// (200.0, 2e2) counts when its value is integral; values outside the type's range fail.
+template <class I>
+  requires(std::integral<I> && !std::same_as<I, bool>)
+struct JsonCoding<I> {
+  static bool decode(simdjson::dom::element element, I& out) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+      case Type::INT64: return detail::storeInRange(element.get_int64().value_unsafe(), out);
+      case Type::UINT64: return detail::storeInRange(element.get_uint64().value_unsafe(), out);
+      case Type::DOUBLE: return fromDouble(element.get_double().value_unsafe(), out);
+      default: return false;
+    }
+  }
+  static JsonValue encode(I value) { return value; }
+
+ private:
+  static bool fromDouble(double value, I& out) {
+    if (value != std::trunc(value)) return false;
+    if (value >= -0x1p63 && value < 0x1p63)
+      return detail::storeInRange(static_cast<std::int64_t>(value), out);
+    if (value >= 0 && value < 0x1p64)
+      return detail::storeInRange(static_cast<std::uint64_t>(value), out);
+    return false;
+  }
+};
+
+template <>
+struct JsonCoding<double> {
+  static bool decode(simdjson::dom::element element, double& out) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+      case Type::INT64: out = static_cast<double>(element.get_int64().value_unsafe()); return true;
+      case Type::UINT64: out = static_cast<double>(element.get_uint64().value_unsafe()); return true;
+      case Type::DOUBLE: out = element.get_double().value_unsafe(); return true;
+      default: return false;
+    }
+  }
+  static JsonValue encode(double value) { return value; }
+};
+
+template <>
+struct JsonCoding<JsonValue> {
+  static bool decode(simdjson::dom::element element, JsonValue& out) {
+    out = jsonValueFromDom(element);
+    return true;
+  }
+  static JsonValue encode(const JsonValue& value) { return value; }
+};
+
+template <RawValueEnum E>
+struct JsonCoding<E> {
+  // Text raw values are read as std::string whatever text type rawValue() returns.
+  using RawType = std::remove_cvref_t<decltype(rawValue(E{}))>;
+  using Raw = std::conditional_t<std::is_convertible_v<RawType, std::string_view>, std::string, RawType>;
+
+  static bool decode(simdjson::dom::element element, E& out) {
+    Raw raw{};
+    if (!JsonCoding<Raw>::decode(element, raw)) return false;
+    const std::optional<E> value = fromRaw(raw, static_cast<E*>(nullptr));
+    if (!value) return false;
+    out = *value;
+    return true;
+  }
+  static JsonValue encode(E value) { return JsonCoding<Raw>::encode(Raw(rawValue(value))); }
+};
+
+// Inside arrays and maps a null is an empty optional; as a record field, absent optionals are
+// left out (see the record coding).
+template <class X>
+struct JsonCoding<std::optional<X>> {
+  static bool decode(simdjson::dom::element element, std::optional<X>& out) {
+    if (element.is_null()) {
+      out.reset();
+      return true;
+    }
+    return JsonCoding<X>::decode(element, out.emplace());
+  }
+  static JsonValue encode(const std::optional<X>& value) {
+    return value ? JsonCoding<X>::encode(*value) : JsonValue();
+  }
+};
+
+template <class X, class Allocator>
+struct JsonCoding<std::vector<X, Allocator>> {
+  static bool decode(simdjson::dom::element element, std::vector<X, Allocator>& out) {
+    simdjson::dom::array array;
+    if (element.get(array) != simdjson::SUCCESS) return false;
+    out.clear();
+    out.reserve(array.size());
+    for (simdjson::dom::element item : array) {
+      if constexpr (std::is_same_v<X, bool>) {  // vector<bool> hands out proxies, not bool&
+        bool value = false;
+        if (!JsonCoding<bool>::decode(item, value)) return false;
+        out.push_back(value);
+      } else if (!JsonCoding<X>::decode(item, out.emplace_back())) {
+        return false;
+      }
+    }
+    return true;
+  }
+  static JsonValue encode(const std::vector<X, Allocator>& values) {
+    JsonValue array = JsonValue::array();
+    auto& items = array.get_ref<JsonValue::array_t&>();
+    items.reserve(values.size());
+    for (const auto& value : values) items.push_back(JsonCoding<X>::encode(value));
+    return array;
+  }
+};
+
+// A JSON object with arbitrary keys. A repeated key keeps its first value, as in parseJson().
+template <class X, class Compare, class Allocator>
+struct JsonCoding<std::map<std::string, X, Compare, Allocator>> {
+  static bool decode(simdjson::dom::element element, std::map<std::string, X, Compare, Allocator>& out) {
+    simdjson::dom::object object;
+    if (element.get(object) != simdjson::SUCCESS) return false;
+    out.clear();
+    for (const auto [key, value] : object) {
+      const auto [slot, added] = out.try_emplace(std::string(key));
+      if (added && !JsonCoding<X>::decode(value, slot->second)) return false;
+    }
+    return true;
+  }
+  static JsonValue encode(const std::map<std::string, X, Compare, Allocator>& values) {
+    JsonValue object = JsonValue::object();
+    auto& members = object.get_ref<JsonValue::object_t&>();
+    members.reserve(values.size());
+    // Map keys are unique, so members are appended without ordered_map's linear key search.
+    for (const auto& [key, value] : values) members.emplace_back(key, JsonCoding<X>::encode(value));
+    return object;
+  }
+};
+
+// A record reads its members straight from the DOM object through its field table: one pass over
+// the object's members, each matched to a table row (keys usually come in table order, so the
+// next row is tried first). Unknown keys are skipped; a missing or null key leaves an optional
+// member empty and fails a required one; any member of the wrong shape fails the record.
+template <JsonRecord T>
+struct JsonCoding<T> {
+  static bool decode(simdjson::dom::element element, T& out) {
+    simdjson::dom::object object;
+    if (element.get(object) != simdjson::SUCCESS) return false;
+    std::array<bool, count> seen{};
+    std::size_t next = 0;
+    for (const auto [key, value] : object) {
+      const std::size_t row = rowOf(key, next);
+      if (row == count || seen[row]) continue;  // unknown, or repeated: the first one counts
+      if (!decoders[row](value, out)) return false;
+      seen[row] = true;
+      next = row + 1;
+    }
+    for (std::size_t row = 0; row < count; ++row) {
+      if (required[row] && !seen[row]) return false;
+    }
+    return true;
+  }
+
+  static JsonValue encode(const T& record) {
+    JsonValue object = JsonValue::object();
+    auto& members = object.get_ref<JsonValue::object_t&>();
+    members.reserve(count);
+    std::apply([&](const auto&... field) { (encodeField(members, field.key, record.*field.member), ...); },
+               T::jsonFields);
+    return object;
+  }
+
+ private:
+  using Fields = std::remove_cvref_t<decltype(T::jsonFields)>;
+  static constexpr std::size_t count = std::tuple_size_v<Fields>;
+  template <std::size_t Row>
+  using Member = typename std::tuple_element_t<Row, Fields>::Value;
+  using Decoder = bool (*)(simdjson::dom::element, T&);
+
+  template <std::size_t Row>
+  static bool decodeField(simdjson::dom::element element, T& record) {
+    auto& member = record.*(std::get<Row>(T::jsonFields).member);
+    if (element.is_null()) {
+      if constexpr (detail::isOptional<Member<Row>>) {
+        member.reset();
+        return true;
+      } else {
+        return false;
+      }
+    }
+    return JsonCoding<Member<Row>>::decode(element, member);
+  }
+
+  template <class M>
+  static void encodeField(JsonValue::object_t& members, std::string_view key, const M& value) {
+    if constexpr (detail::isOptional<M>) {
+      if (!value) return;
+    }
+    // Table keys are unique (checked below), so no key search is needed.
+    members.emplace_back(std::string(key), JsonCoding<M>::encode(value));
+  }
+
+  static constexpr auto keys = []<std::size_t... Row>(std::index_sequence<Row...>) {
+    return std::array<std::string_view, count>{std::get<Row>(T::jsonFields).key...};
+  }(std::make_index_sequence<count>{});
+
+  static constexpr auto required = []<std::size_t... Row>(std::index_sequence<Row...>) {
+    return std::array<bool, count>{!detail::isOptional<Member<Row>>...};
+  }(std::make_index_sequence<count>{});
+
+  static constexpr auto decoders = []<std::size_t... Row>(std::index_sequence<Row...>) {
+    return std::array<Decoder, count>{&decodeField<Row>...};
+  }(std::make_index_sequence<count>{});
+
+  static constexpr bool keysAreUnique() {
+    for (std::size_t i = 0; i < count; ++i) {
+      for (std::size_t j = i + 1; j < count; ++j) {
+        if (keys[i] == keys[j]) return false;
+      }
+    }
+    return true;
+  }
+  static_assert(keysAreUnique(), "a record's field table lists the same JSON key twice");
+
+  static std::size_t rowOf(std::string_view key, std::size_t hint) {
+    if (hint < count && keys[hint] == key) return hint;
+    for (std::size_t row = 0; row < count; ++row) {
+      if (keys[row] == key) return row;
+    }
+    return count;
+  }
+};
+
+}  // namespace kassio::platform
