@@ -10,13 +10,18 @@ namespace kassio::host {
 using namespace platform;
 
 VirtualHost::VirtualHost(Settings settings)
-    : savedPlatform_(Platform::current()),
+    : directory_("kassio-host-"),
+      savedPlatform_(Platform::current()),
       savedState_(std::move(KassioState::shared())),
       loop_(std::make_shared<VirtualRunLoop>(settings.now)),
       notifications_(std::make_shared<NotificationCenter>()),
       defaults_(settings.userDefaults ? std::move(settings.userDefaults) : std::make_shared<MemoryUserDefaults>()),
       window_(std::make_shared<Window>()),
-      backend_(std::make_shared<ScriptedNetlane>()) {
+      backend_(std::make_shared<ScriptedNetlane>()),
+      photoLibrary_(std::make_shared<FolderPhotoLibrary>(directory_.path() / "photos")),
+      shareSheet_(std::make_shared<FolderShareSheet>(directory_.path() / "outbox")),
+      imageLoader_(std::make_shared<HttpImageLoader>(
+          HttpImageLoader::Settings{.diskCacheFolder = directory_.path() / "image-cache"})) {
   auto& platform = Platform::current();
   platform = Platform{};
   // Where the module's resources are is the host's setting, not part of a module life.
@@ -28,6 +33,9 @@ VirtualHost::VirtualHost(Settings settings)
   platform.localization = std::make_shared<Localization>(settings.language);
   platform.window = window_;
   platform.viewCapture = std::make_shared<CairoViewCapture>();
+  platform.photoLibrary = photoLibrary_;
+  platform.shareSheet = shareSheet_;
+  platform.imageLoader = imageLoader_;
   platform.timeZone = settings.timeZone;
 
   KassioState::shared() = KassioState();

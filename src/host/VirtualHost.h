@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "host/FolderPhotoLibrary.h"
+#include "host/FolderShareSheet.h"
+#include "host/HttpImageLoader.h"
+#include "host/TemporaryDirectory.h"
 #include "kassio/entry/KassioState.h"
 #include "kassio/platform/foundation/Date.h"
 #include "kassio/platform/foundation/NotificationCenter.h"
@@ -17,9 +21,11 @@ namespace kassio::host {
 
 // The test host: one module life in-process on a virtual clock. It installs fresh platform
 // services (virtual main loop, notification centre, defaults, seeded randomness, the language's
-// translation table, an empty window, cairo view capture) and a fresh module state whose backend
+// translation table, an empty window, cairo view capture, a photo library folder, a share-sheet
+// outbox folder, the HTTP image loader with its disk cache) and a fresh module state whose backend
 // is a scripted one, and puts back the previous platform and module state when it ends. The
-// script driver runs on it, and so does every unit test that needs the platform:
+// folders live in a temporary directory of the host's own, removed when it ends. The script
+// driver runs on it, and so does every unit test that needs the platform:
 //
 //   host::VirtualHost device;               // 2026-12-11 10:30 in Asia/Kolkata, "en", seed 1
 //   device.backend()->replyJson(...);  device.loop()->advance(1);
@@ -46,8 +52,15 @@ class VirtualHost {
   const std::shared_ptr<platform::Window>& window() const { return window_; }
   // The scripted backend, installed as the module's networkManager.
   const std::shared_ptr<ScriptedNetlane>& backend() const { return backend_; }
+  const std::shared_ptr<FolderPhotoLibrary>& photoLibrary() const { return photoLibrary_; }
+  const std::shared_ptr<FolderShareSheet>& shareSheet() const { return shareSheet_; }
+  const std::shared_ptr<HttpImageLoader>& imageLoader() const { return imageLoader_; }
+  // The host's temporary directory: photos/, outbox/ and image-cache/.
+  const std::filesystem::path& directory() const { return directory_.path(); }
 
  private:
+  // First in, last out: the services below may still write into it while they end.
+  TemporaryDirectory directory_;
   platform::Platform savedPlatform_;
   KassioState savedState_;
   std::shared_ptr<platform::VirtualRunLoop> loop_;
@@ -55,6 +68,9 @@ class VirtualHost {
   std::shared_ptr<platform::UserDefaults> defaults_;
   std::shared_ptr<platform::Window> window_;
   std::shared_ptr<ScriptedNetlane> backend_;
+  std::shared_ptr<FolderPhotoLibrary> photoLibrary_;
+  std::shared_ptr<FolderShareSheet> shareSheet_;
+  std::shared_ptr<HttpImageLoader> imageLoader_;
 };
 
 }  // namespace kassio::host

@@ -33,6 +33,7 @@ const FunctionTable& functions() {
     registerTerminalFunctions(rows);
     registerBannerFunctions(rows);
     registerDateFunctions(rows);
+    registerDashboardFunctions(rows);
     return rows;
   }();
   return table;

@@ -10,6 +10,7 @@ void registerValidatorFunctions(FunctionTable& table);
 void registerTerminalFunctions(FunctionTable& table);
 void registerBannerFunctions(FunctionTable& table);
 void registerDateFunctions(FunctionTable& table);
+void registerDashboardFunctions(FunctionTable& table);
 
 void registerEntryRecords(RecordTable& table);
 void registerTerminalRecords(RecordTable& table);

@@ -1,5 +1,6 @@
 #include "sim/ScriptDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,8 @@
 #include "sim/ModuleConfiguration.h"
 #include "sim/ModuleStateDump.h"
 #include "sim/JsonExpectation.h"
+#include "sim/ScreenCalls.h"
+#include "sim/ScreenFactories.h"
 #include "sim/ScreenQuery.h"
 
 namespace kassio::sim {
@@ -80,6 +83,8 @@ const std::map<std::string, ScriptDriver::Command>& ScriptDriver::commands() {
       {"setDefault", &ScriptDriver::setDefault},
       {"notifications", &ScriptDriver::notifications},
       {"post", &ScriptDriver::post},
+      {"open", &ScriptDriver::open},
+      {"call", &ScriptDriver::call},
       {"manager", &ScriptDriver::manager},
       {"fn", &ScriptDriver::fn},
       {"state", &ScriptDriver::state},
@@ -88,6 +93,8 @@ const std::map<std::string, ScriptDriver::Command>& ScriptDriver::commands() {
       {"shot", &ScriptDriver::shot},
       {"html", &ScriptDriver::html},
       {"requests", &ScriptDriver::requests},
+      {"photos", &ScriptDriver::photos},
+      {"outbox", &ScriptDriver::outbox},
   };
   return table;
 }
@@ -113,8 +120,12 @@ ScriptDriver::Json ScriptDriver::run(const Json& command, int line) {
     if (name != "start") outcome.error = ensureStarted();
     if (outcome.error.empty()) outcome = (this->*found->second)(members);
     if (!members.ok()) outcome = {name + ": " + members.error(), {}, {}};
-    // Whatever the command set going that is due now runs before the next command.
-    if (environment_) environment_->runLoop().runDue();
+    // Whatever the command set going that is due now runs before the next command, images it
+    // started downloading included (the wait is bounded by the loader's own deadlines).
+    if (environment_) {
+      environment_->imageLoader().waitForDownloads(std::chrono::minutes(2));
+      environment_->runLoop().runDue();
+    }
   } catch (const std::exception& failure) {
     outcome = {name + " failed: " + failure.what(), {}, {}};
   } catch (...) {
@@ -421,6 +432,30 @@ ScriptDriver::Outcome ScriptDriver::post(ArgumentReader& command) {
   return {};
 }
 
+ScriptDriver::Outcome ScriptDriver::open(ArgumentReader& command) {
+  auto factory = command.requiredText("factory");
+  const Json& args = command.raw("args");
+  if (!args.is_object() && !args.is_null()) command.mismatch("args", "an object");
+  if (!factory || !command.ok()) return {};
+  std::string error;
+  auto screen = ScreenFactories::open(*factory, args, fixture_, error);
+  if (!screen) return {error, {}, {}};
+  // The module's screen becomes the root of the host's stack, in place of what was there.
+  environment_->hostStack().setViewControllers({screen}, false);
+  return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::call(ArgumentReader& command) {
+  auto method = command.requiredText("method");
+  if (!method) return {};
+  std::string error;
+  auto screen = ScreenQuery(environment_->window()).screenFor(command, error);
+  if (!screen) return {error, {}, {}};
+  auto result = ScreenCalls::call(*screen, *method, command, [this] { environment_->runLoop().runDue(); }, error);
+  if (!error.empty()) return {error, {}, {}};
+  return {{}, result, {}};
+}
+
 ScriptDriver::Outcome ScriptDriver::manager(ArgumentReader& command) {
   auto method = command.requiredText("method");
   if (!method) return {};
@@ -505,6 +540,36 @@ ScriptDriver::Outcome ScriptDriver::render(ArgumentReader& command, bool png) {
   bool written = png ? renderer.writePng(*screen, *path, error) : renderer.writeHtml(*screen, *path, error);
   if (!written) return {error, {}, {}};
   return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::photos(ArgumentReader& command) {
+  auto result = command.requiredText("result");
+  if (!result) return {};
+  constexpr std::string_view failure = "error:";
+  auto& library = environment_->photoLibrary();
+  if (*result == "success") {
+    library.succeedNextSave();
+  } else if (result->starts_with(failure) && result->size() > failure.size()) {
+    library.failNextSave(result->substr(failure.size()));
+  } else {
+    return {"photos: result must be \"success\" or \"error:\" followed by the error text", {}, {}};
+  }
+  return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::outbox(ArgumentReader&) {
+  auto files = [](const std::vector<host::ImageFolder::File>& written) {
+    Json list = Json::array();
+    for (const auto& file : written) list.push_back({{"path", file.path.string()}, {"bytes", file.bytes}});
+    return list;
+  };
+  Json sent = {{"photos", files(environment_->photoLibrary().savedImages())},
+               {"shared", files(environment_->shareSheet().sharedImages())},
+               // These fill in once URL opening, settings and store review are platform services.
+               {"urls", Json::array()},
+               {"settingsOpened", 0},
+               {"reviewsRequested", 0}};
+  return {{}, sent, {}};
 }
 
 }  // namespace kassio::sim

@@ -63,6 +63,8 @@ class ScriptDriver {
   Outcome setDefault(ArgumentReader& command);
   Outcome notifications(ArgumentReader& command);
   Outcome post(ArgumentReader& command);
+  Outcome open(ArgumentReader& command);
+  Outcome call(ArgumentReader& command);
   Outcome manager(ArgumentReader& command);
   Outcome fn(ArgumentReader& command);
   Outcome state(ArgumentReader& command);
@@ -72,6 +74,8 @@ class ScriptDriver {
   Outcome shot(ArgumentReader& command);
   Outcome html(ArgumentReader& command);
   Outcome render(ArgumentReader& command, bool png);
+  Outcome photos(ArgumentReader& command);
+  Outcome outbox(ArgumentReader& command);
 
   // The merchant fixture of a start command: its file, overridden by the keys given inline.
   static std::optional<Json> loadFixture(ArgumentReader& command, std::string& error);

@@ -41,6 +41,9 @@ class SimEnvironment {
   platform::UserDefaults& defaults() { return *host_->defaults(); }
   platform::Window& window() { return *host_->window(); }
   const std::shared_ptr<ScriptedNetlane>& backend() const { return host_->backend(); }
+  host::FolderPhotoLibrary& photoLibrary() { return *host_->photoLibrary(); }
+  host::FolderShareSheet& shareSheet() { return *host_->shareSheet(); }
+  host::HttpImageLoader& imageLoader() { return *host_->imageLoader(); }
   platform::NavigationController& hostStack() { return *hostStack_; }
   host::ScreenRenderer& renderer() { return *renderer_; }
 

@@ -8,7 +8,10 @@
 #include "kassio/entry/KassioState.h"
 #include "kassio/entry/RoleWords.h"
 #include "kassio/entry/TextCase.h"
+#include "kassio/offers/PaymentOfferBannersViewController.h"
+#include "kassio/status/PaymentStatusBannerViewController.h"
 #include "kassio/terminals/TerminalListRules.h"
+#include "kassio/platform/foundation/NotificationCenter.h"
 #include "kassio/platform/foundation/Platform.h"
 #include "kassio/platform/foundation/UserDefaults.h"
 #include "kassio/platform/text/UnicodeText.h"
@@ -274,6 +277,38 @@ std::string KassioManager::dba(std::string_view forTID) {
 
 std::unordered_map<std::string, std::string> KassioManager::dbaByTID() {
   return kassio::dbaByTID(KassioState::shared().terminalListResponse);
+}
+
+std::shared_ptr<PaymentStatusBannerViewController> KassioManager::getRedemptionBannerViewController(
+    std::string redemptionId) {
+  std::optional<OfferRedemptionDataAPI> api;
+  if (auto netlane = networkManager()) api.emplace(std::move(netlane));
+  return PaymentStatusBannerViewController::make({.redemptionId = std::move(redemptionId), .api = std::move(api)});
+}
+
+std::shared_ptr<OARPaymentOfferRedeemApiVC> KassioManager::getPaymentDetailBannerViewController(
+    std::vector<std::string> tidList, std::string mobile, std::string txtAmount, std::string paymentMode,
+    std::function<void(double, std::optional<EligibleOffer>)> completion) {
+  std::optional<customOfferAPI> api;
+  if (auto netlane = networkManager()) api.emplace(std::move(netlane));
+  auto strip = PaymentOfferBannersViewController::make({.tidList = std::move(tidList),
+                                                        .mobileNo = std::move(mobile),
+                                                        .txtAmount = std::move(txtAmount),
+                                                        .paymentMode = std::move(paymentMode),
+                                                        .api = std::move(api)});
+  // The host hears of a pick first, then the screens observing the notification.
+  strip->completion = [completion = std::move(completion)](double payable, bool isSelected,
+                                                           std::optional<EligibleOffer> offer) {
+    if (completion) completion(payable, offer);
+    if (auto center = platform::Platform::current().notificationCenter)
+      center->post(payableAmountNotification, {},
+                   {{"amt", payable}, {"isSelected", isSelected}, {"selectedOffer", std::move(offer)}});
+  };
+  strip->eligibleCompletion = [](bool eligible) {
+    if (auto center = platform::Platform::current().notificationCenter)
+      center->post(isEligibleOfferNotification, {}, {{"isEligibleOffer", eligible}});
+  };
+  return strip;
 }
 
 void KassioManager::decodeTerminalList(const std::optional<std::string>& terminalInfoData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,12 +18,16 @@
 #include "kassio/entry/PaymentModeType.h"
 #include "kassio/entry/SelectedTid.h"
 #include "kassio/entry/calendarFilterType.h"
+#include "kassio/offers/EligibleOffer.h"
+#include "kassio/offers/OARPaymentOfferRedeemApiVC.h"
 #include "kassio/platform/text/Uuid.h"
 #include "kassio/platform/ui/AppColors.h"
 #include "kassio/platform/ui/AppFont.h"
 #include "kassio/transactions/NetlaneManager.h"
 
 namespace kassio {
+
+class PaymentStatusBannerViewController;
 
 // The host's door into the module: configuration, the outlet selection and the user's highest
 // role. Everything lands in KassioState::shared(). Also the module-state forms of the rules that
@@ -101,6 +106,26 @@ class KassioManager {
   static std::vector<std::string> terminalsWithStaticQR();
   static std::string dba(std::string_view forTID);
   static std::unordered_map<std::string, std::string> dbaByTID();
+
+  // Names of the notifications the offer strip made by getPaymentDetailBannerViewController posts.
+  // "payableAmount" carries "amt" (double), "isSelected" (bool) and "selectedOffer"
+  // (std::optional<EligibleOffer>, empty when no offer is picked); "isEligibleOffer" carries
+  // "isEligibleOffer" (bool).
+  static constexpr const char* payableAmountNotification = "payableAmount";
+  static constexpr const char* isEligibleOfferNotification = "isEligibleOffer";
+
+  // getRedemptionBannerViewController(redemptionId:) — the panel that shows the offer redeemed
+  // on a payment. Without a configured Netlane it asks nothing and shows its captions only.
+  static std::shared_ptr<PaymentStatusBannerViewController> getRedemptionBannerViewController(
+      std::string redemptionId);
+
+  // getPaymentDetailBannerViewController(tidList:mobile:txtAmount:paymentMode:completion:) — the
+  // offer strip. Each pick or un-pick calls `completion` (payable amount, the offer or none) and
+  // then posts payableAmountNotification; each offer answer posts isEligibleOfferNotification.
+  // Without a configured Netlane it asks for no offers and redeems nothing.
+  static std::shared_ptr<OARPaymentOfferRedeemApiVC> getPaymentDetailBannerViewController(
+      std::vector<std::string> tidList, std::string mobile, std::string txtAmount, std::string paymentMode,
+      std::function<void(double, std::optional<EligibleOffer>)> completion);
 
   // Replaces terminalListResponse with the decoded terminal list; absent text, text that is not
   // JSON and JSON of another shape leave no list.

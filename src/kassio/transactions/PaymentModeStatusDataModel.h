@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "kassio/platform/json/JsonCoding.h"
 #include "kassio/platform/json/JsonField.h"
 #include "kassio/transactions/PaymentModeStatusDataModelProtocol.h"
 
@@ -50,6 +52,14 @@ class PaymentModeStatusDataModel final : public PaymentModeStatusDataModelProtoc
 
   PaymentModeStatusDataModel() = default;
   explicit PaymentModeStatusDataModel(Fields fields) : fields_(std::move(fields)) {}
+  // The seventeen texts of any payment that stands in for the model.
+  static Fields fieldsOf(const PaymentModeStatusDataModelProtocol& payment) {
+    return {payment.customerName(),      payment.merchantVPA(), payment.amount(),      payment.paymentMode(),
+            payment.txnId(),             payment.utr(),         payment.cardNumber(),  payment.contactNo(),
+            payment.status(),            payment.statusMessage(), payment.terminalID(), payment.upiSettlementType(),
+            payment.redemptionData(),    payment.desc(),        payment.bankReferenceId(), payment.date(),
+            payment.payerVPA()};
+  }
 
   const Fields& fields() const { return fields_; }
 
@@ -76,3 +86,30 @@ class PaymentModeStatusDataModel final : public PaymentModeStatusDataModelProtoc
 };
 
 }  // namespace kassio
+
+namespace kassio::platform {
+
+// A payment handed to a screen, written as its seventeen texts (for a screen's dump) and read
+// back from them.
+template <>
+struct JsonCoding<std::shared_ptr<const PaymentModeStatusDataModelProtocol>> {
+  using Fields = PaymentModeStatusDataModel::Fields;
+  static bool decode(simdjson::ondemand::value value, std::shared_ptr<const PaymentModeStatusDataModelProtocol>& out) {
+    bool null = false;
+    if (value.is_null().get(null) != simdjson::SUCCESS) return false;
+    if (null) {
+      out.reset();
+      return true;
+    }
+    Fields fields;
+    if (!JsonCoding<Fields>::decode(value, fields)) return false;
+    out = std::make_shared<PaymentModeStatusDataModel>(std::move(fields));
+    return true;
+  }
+  static JsonValue encode(const std::shared_ptr<const PaymentModeStatusDataModelProtocol>& payment) {
+    if (!payment) return nullptr;
+    return JsonCoding<Fields>::encode(PaymentModeStatusDataModel::fieldsOf(*payment));
+  }
+};
+
+}  // namespace kassio::platform

@@ -13,6 +13,9 @@ class RandomSource;
 class Localization;
 class Window;
 class ViewCapture;
+class PhotoLibrary;
+class ShareSheet;
+class ImageLoader;
 
 // The operating services the module runs on, installed once by the host (the simulator, the
 // driver, a test) before the module is used: what an app gets from its OS as process-wide
@@ -25,6 +28,9 @@ struct Platform {
   std::shared_ptr<Localization> localization;
   std::shared_ptr<Window> window;
   std::shared_ptr<ViewCapture> viewCapture;
+  std::shared_ptr<PhotoLibrary> photoLibrary;
+  std::shared_ptr<ShareSheet> shareSheet;
+  std::shared_ptr<ImageLoader> imageLoader;
   std::string timeZone = "Asia/Kolkata";  // IANA id of the device's time zone
   double screenScale = 3;
   // The module's resources (i18n/, images/); when empty, found as ResourceDirectory describes.

@@ -1,0 +1,77 @@
+#include "sim/ScreenFactories.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "kassio/entry/KassioManager.h"
+#include "kassio/status/PaymentStatusBannerViewController.h"
+#include "sim/ArgumentReader.h"
+
+namespace kassio::sim {
+
+namespace {
+
+using Json = ScreenFactories::Json;
+// A row reads the factory's values (the fixture's, overridden by args) and calls it.
+using Factory = std::function<std::shared_ptr<platform::Screen>(ArgumentReader& values)>;
+
+std::vector<std::string> texts(ArgumentReader& values, const char* label) {
+  return values.record<std::vector<std::string>>(label, "a list of texts", false).value_or(std::vector<std::string>{});
+}
+
+// The terminals a payment is for: `tidList`, else the host's selected terminal.
+std::vector<std::string> paymentTerminals(ArgumentReader& values) {
+  if (values.present("tidList")) return texts(values, "tidList");
+  const Json& selected = values.raw("selectedTid");
+  if (selected.is_object() && selected.contains("tid") && selected["tid"].is_string())
+    return {selected["tid"].get<std::string>()};
+  return {};
+}
+
+const std::map<std::string, Factory>& factories() {
+  static const std::map<std::string, Factory> table{
+      {"getRedemptionBannerViewController",
+       [](ArgumentReader& values) -> std::shared_ptr<platform::Screen> {
+         return KassioManager::getRedemptionBannerViewController(values.text("redemptionId"));
+       }},
+      {"getPaymentDetailBannerViewController",
+       [](ArgumentReader& values) -> std::shared_ptr<platform::Screen> {
+         auto tidList = paymentTerminals(values);
+         auto mobile = values.text("mobile");
+         auto txtAmount = values.text("txtAmount");
+         auto paymentMode = values.text("paymentMode");
+         if (!values.ok()) return nullptr;
+         // The host's completion does nothing of its own: the "payableAmount" notification that
+         // follows each call carries the same values, and the notifications log shows it.
+         auto strip = KassioManager::getPaymentDetailBannerViewController(std::move(tidList), std::move(mobile),
+                                                                          std::move(txtAmount), std::move(paymentMode),
+                                                                          [](double, std::optional<EligibleOffer>) {});
+         return std::dynamic_pointer_cast<platform::Screen>(strip);
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Screen> ScreenFactories::open(const std::string& factory, const Json& args,
+                                                        const Json& fixture, std::string& error) {
+  auto found = factories().find(factory);
+  if (found == factories().end()) {
+    error = "KassioManager has no screen factory " + factory;
+    return nullptr;
+  }
+  Json values = fixture.is_object() ? fixture : Json::object();
+  for (const auto& [key, value] : args.items()) values[key] = value;
+  ArgumentReader reader(values, ArgumentWording{"argument ", " must be ", false});
+  auto screen = found->second(reader);
+  if (!reader.ok()) {
+    error = "open " + factory + ": " + reader.error();
+    return nullptr;
+  }
+  if (!screen) error = "open " + factory + ": no screen was made";
+  return screen;
+}
+
+}  // namespace kassio::sim
