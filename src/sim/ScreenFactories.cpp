@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "kassio/entry/KassioManager.h"
+#include "kassio/platform/json/Json.h"
+#include "kassio/status/PaymentModesStatusVC.h"
 #include "kassio/status/PaymentStatusBannerViewController.h"
 #include "sim/ArgumentReader.h"
 
@@ -29,8 +31,33 @@ std::vector<std::string> paymentTerminals(ArgumentReader& values) {
   return {};
 }
 
+// The status screen of one payment, as the payment screens and the dashboard open it: `data`
+// holds the payment's texts (a missing one is empty; null or none: nothing to show), and
+// `transactionData` the dashboard transaction behind it.
+std::shared_ptr<platform::Screen> paymentStatusScreen(ArgumentReader& values) {
+  PaymentModesStatusVC::Inputs inputs;
+  const Json& data = values.raw("data");
+  if (!data.is_null()) {
+    Json fields = platform::encodeJsonValue(PaymentModeStatusDataModel::Fields{});
+    if (data.is_object())
+      for (const auto& [key, value] : data.items()) fields[key] = value;
+    else
+      values.mismatch("data", "an object of the payment's texts");
+    auto decoded = platform::decodeJson<PaymentModeStatusDataModel::Fields>(fields);
+    if (!decoded) values.mismatch("data", "an object of the payment's texts");
+    if (!values.ok()) return nullptr;
+    inputs.data = std::make_shared<PaymentModeStatusDataModel>(std::move(*decoded));
+  }
+  if (values.present("transactionData") && !values.raw("transactionData").is_null()) {
+    inputs.transactionData = values.record<TransactionParam>("transactionData", "a dashboard transaction");
+    if (!values.ok()) return nullptr;
+  }
+  return PaymentModesStatusVC::make(std::move(inputs));
+}
+
 const std::map<std::string, Factory>& factories() {
   static const std::map<std::string, Factory> table{
+      {"PaymentModesStatusVC", &paymentStatusScreen},
       {"getRedemptionBannerViewController",
        [](ArgumentReader& values) -> std::shared_ptr<platform::Screen> {
          return KassioManager::getRedemptionBannerViewController(values.text("redemptionId"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -83,9 +85,12 @@ TEST(NumberExtensions, RoundToDecimalPointWritesAsPrintf) {
 }
 
 TEST(NumberExtensions, RoundToDecimalPointIgnoresTheProcessLocale) {
-  // A locale with a decimal comma, where one is installed; C.UTF-8 otherwise keeps the check.
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) std::setlocale(LC_NUMERIC, "C.UTF-8");
+  const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+  if (std::none_of(std::begin(commaLocales), std::end(commaLocales),
+                   [](const char* name) { return std::setlocale(LC_NUMERIC, name) != nullptr; })) {
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  }
   EXPECT_EQ(roundToDecimalPoint(1234.5, 2), "1234.50");
   EXPECT_EQ(makeAmountRoundedToDecimal(1234.5, 2), "1,234.50");
   std::setlocale(LC_NUMERIC, saved.c_str());

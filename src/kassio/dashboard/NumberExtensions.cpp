@@ -1,8 +1,8 @@
 #include "kassio/dashboard/NumberExtensions.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "kassio/platform/text/DecimalReading.h"
 #include "kassio/platform/text/NumberFormatter.h"

@@ -16,8 +16,9 @@ struct CurrencyFonts {
   std::optional<platform::Font> afterDecimalFont{};
 };
 
-// The value written with `places` fraction digits, as printf's "%.Nf" writes it ("nan" and
-// "inf" included). A negative count counts as 0.
+// The value written with `places` fraction digits, as printf's "%.Nf" writes it in the C locale
+// ("nan" and "inf" included): the point is a "." whatever the process locale. A negative count
+// counts as 0.
 std::string roundToDecimalPoint(double value, int places);
 
 // The value in the en_US way: thousands grouped with ",", at most three fraction digits and no

@@ -56,7 +56,8 @@ StackStyle rowStyle() { return {.axis = LayoutAxis::horizontal, .spacing = 12}; 
 // captured image), the status card, the information banner, the detail rows and the offer panel.
 void PaymentModesStatusVC::loadView() {
   setView(makeView({.box = {.size = {390, 844}, .background = kPage}}));
-  auto& bar = add(barStackView, makeStack({.axis = LayoutAxis::horizontal, .box = {.size = {390, 56}}}));
+  auto& bar = add(barStackView,
+                  makeStack({.axis = LayoutAxis::horizontal, .box = {.origin = {16, 0}, .size = {358, 56}}}));
   add(titleLabel, bar, makeLabel({.font = Font{"Inter-SemiBold", 18}, .color = kValue}));
   onTap(add(closeButton, bar,
             makeButton({.image = Image::named("imgRedClose").withRenderingMode(ImageRenderingMode::alwaysTemplate),
@@ -65,7 +66,9 @@ void PaymentModesStatusVC::loadView() {
   closeButton->tintColor = kValue;
 
   auto& scroll = add(shViewMain);
-  auto& receipt = add(topStackView, scroll, makeStack({.spacing = 12, .box = {.background = kPage}}));
+  applyBox(scroll, {.origin = {0, 56}, .size = {390, 700}});
+  auto& receipt = add(topStackView, scroll,
+                      makeStack({.spacing = 12, .box = {.origin = {16, 8}, .size = {358, 0}, .background = kPage}}));
 
   auto& branding = add(bgStackView, receipt, makeStack({.axis = LayoutAxis::horizontal, .spacing = 16,
                                                         .box = {.background = Color::white()}}));
@@ -96,8 +99,8 @@ void PaymentModesStatusVC::loadView() {
                       makeStack({.spacing = 14, .box = {.background = Color::white(), .cornerRadius = 5}}));
   auto& mode = add(paymentModeStackView, details, makeStack(rowStyle()));
   add(paymentModeTextLabel, mode, makeLabel(captionStyle()));
-  add(imgPaymentMode, mode, makeImageView({.box = {.size = {24, 24}}}));
   add(paymentModeLabel, mode, makeLabel(valueStyle()));
+  add(imgPaymentMode, mode, makeImageView({.box = {.size = {24, 24}}}));
   add(tidLabel, details, makeLabel(captionStyle()));
   addRow(txnIDStackView, txnIDTextLabel, txnIDLabel, details);
   addRow(utrStackView, utrTextLabel, utrLabel, details);
@@ -258,6 +261,9 @@ void PaymentModesStatusVC::updateCardRow() {
   };
   cardImageView1->image = image(cardIconImageView2);
   cardImageView2->image = image(cardIconImageView1);
+  // An empty badge would show as a blank disc.
+  cardImageView1->hidden = !cardImageView1->image;
+  cardImageView2->hidden = !cardImageView2->image;
 }
 
 void PaymentModesStatusVC::actionButtonTapped() {
