@@ -511,8 +511,8 @@ ElementRow<platform::StackView> stackRow() {
   };
 }
 
-// Lists: rows one after another, a paged list showing its current page; views added to the
-// list itself (an empty-state message) after the rows.
+// Lists: rows one after another (down the list, or side by side), a paged list showing its
+// current page; views added to the list itself (an empty-state message) after the rows.
 
 double layRows(const platform::ListView& list, ElementLayout& layout, LayoutBox& box, double width) {
   const auto& rows = list.rows();
@@ -527,6 +527,19 @@ double layRows(const platform::ListView& list, ElementLayout& layout, LayoutBox&
       page.frame.origin = {(static_cast<double>(i) - list.currentPage()) * width, 0};
       reach = std::max(reach, page.frame.size.height);
       box.children.push_back(std::move(page));
+    }
+  } else if (list.scrollDirection == platform::ListView::ScrollDirection::horizontal) {
+    // Side by side from the leading edge; rows past the list's width are scrolled out of view.
+    box.clips = true;
+    double across = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i]->hidden) continue;
+      LayoutBox cell = layout.place(*rows[i], ElementLayout::statedWidth(*rows[i]).value_or(width));
+      cell.row = static_cast<int>(i);
+      cell.frame.origin = {across, 0};
+      across += cell.frame.size.width + list.interitemSpacing;
+      reach = std::max(reach, cell.frame.size.height);
+      box.children.push_back(std::move(cell));
     }
   } else {
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -536,6 +537,10 @@ ScriptDriver::Outcome ScriptDriver::render(ArgumentReader& command, bool png) {
   std::string error;
   auto screen = ScreenQuery(environment_->window()).screenFor(command, error);
   if (!screen) return {error, {}, {}};
+  // A scenario names its pictures under a folder of its own, made on first use.
+  const auto folder = std::filesystem::path(*path).parent_path();
+  if (std::error_code failure; !folder.empty() && !std::filesystem::create_directories(folder, failure) && failure)
+    return {"cannot make the folder " + folder.string() + ": " + failure.message(), {}, {}};
   auto& renderer = environment_->renderer();
   bool written = png ? renderer.writePng(*screen, *path, error) : renderer.writeHtml(*screen, *path, error);
   if (!written) return {error, {}, {}};

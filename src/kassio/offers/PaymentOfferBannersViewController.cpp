@@ -81,7 +81,9 @@ void PaymentOfferBannersViewController::loadView() {
 
   auto& cards = add(viewSmallBanners, content, makeStack({.spacing = 8}));
   add(lblSmallBannerTitle, cards, makeLabel({.font = Font{"Inter-SemiBold", 14}, .color = kTitleColor}));
-  add(cvSmallBanner, cards);
+  auto& strip = add(cvSmallBanner, cards);
+  strip.scrollDirection = ListView::ScrollDirection::horizontal;
+  strip.interitemSpacing = 8;
 }
 
 void PaymentOfferBannersViewController::viewDidLoad() {

@@ -41,6 +41,10 @@ class ListView : public ScrollView {
   std::weak_ptr<ListDataSource> dataSource;
   std::weak_ptr<ListDelegate> delegate;
   bool allowsSelection = true;
+  // Rows follow one another down the list, or side by side across it (a strip of cards).
+  enum class ScrollDirection { vertical, horizontal };
+  ScrollDirection scrollDirection = ScrollDirection::vertical;
+  double interitemSpacing = 0;  // between side-by-side rows
 
   void reloadData();
   // Rows in order, across sections.
