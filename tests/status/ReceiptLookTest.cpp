@@ -32,15 +32,6 @@ TEST(ReceiptLook, StatusLookIgnoresCaseAndKnowsNoOtherStatus) {
   }
 }
 
-TEST(ReceiptLook, MasksAllButTheLastFourCharacters) {
-  EXPECT_EQ(masked("9876543210"), "XXXXXX3210");
-  EXPECT_EQ(masked("123"), "123");
-  EXPECT_EQ(masked("1234"), "1234");
-  EXPECT_EQ(masked(""), "");
-  // Characters, not bytes: a person sees one X per character.
-  EXPECT_EQ(masked("९८७६५४३२"), "XXXX५४३२");
-}
-
 TEST(ReceiptLook, SettlementBadgeByType) {
   struct Case {
     const char* type;

@@ -1,6 +1,7 @@
 #include "kassio/status/PaymentModesStatusVC.h"
 
 #include "kassio/dashboard/NumberExtensions.h"
+#include "kassio/dashboard/TransactionCellDataAdapter.h"
 #include "kassio/entry/KassioManager.h"
 #include "kassio/entry/KassioState.h"
 #include "kassio/platform/foundation/Platform.h"
@@ -240,7 +241,7 @@ void PaymentModesStatusVC::updateDetails(const PaymentModeStatusDataModelProtoco
   showRow(*merchantVPAStackView, *payerVPALabel, data.merchantVPA());
   showRow(*payerNameStackView, *payerNameLabel, data.customerName());
   showRow(*descriptionStackView, *descriptionLabel, data.desc());
-  showRow(*contactNoStackView, *contactNoLabel, receipt::masked(data.contactNo()));
+  showRow(*contactNoStackView, *contactNoLabel, maskedMobileNumber(data.contactNo()));
   const auto reference = data.bankReferenceId();
   showRow(*referenceStackView, *referenceLabel, reference == "null" ? "" : reference);
   tidLabel->setText(localize("TID") + " : " + data.terminalID());

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "kassio/dashboard/TransactionCellDataAdapter.h"
 #include "kassio/platform/text/UnicodeText.h"
 
 namespace kassio::receipt {
@@ -31,13 +32,6 @@ std::optional<StatusLook> statusLook(std::string_view status) {
   if (key == "failed" || key == "refundedfailed") return StatusLook{"failedTrnstIcon", "#DC3226"};
   if (key == "refunded") return StatusLook{"refundIcon", "#7164E3"};
   return std::nullopt;
-}
-
-std::string masked(std::string_view number) {
-  const auto length = platform::graphemeCount(number);
-  if (length <= 4) return std::string(number);
-  std::string text(length - 4, 'X');
-  return text + platform::graphemeSuffix(number, 4);
 }
 
 SettlementBadge settlementBadge(std::string_view upiSettlementType) {
@@ -88,7 +82,7 @@ std::optional<std::string> paymentAppIcon(const std::optional<paymentApp>& app) 
 bool filled(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 CardRow cardPayment(const TransactionParam& transaction) {
-  return {true, "Card Number", masked(*transaction.cardNumber), "cardTypeVisa", cardNetworkIcon(transaction.cardNetwork)};
+  return {true, "Card Number", maskedMobileNumber(*transaction.cardNumber), "cardTypeVisa", cardNetworkIcon(transaction.cardNetwork)};
 }
 
 }  // namespace
@@ -102,7 +96,7 @@ CardRow cardRow(const std::optional<TransactionParam>& transaction) {
       break;
     case PaymentType::LinkPay:
       if (filled(t.cardNetwork) && filled(t.cardNumber))
-        return {true, "Card Number", masked(*t.cardNumber), std::nullopt, cardNetworkIcon(t.cardNetwork)};
+        return {true, "Card Number", maskedMobileNumber(*t.cardNumber), std::nullopt, cardNetworkIcon(t.cardNetwork)};
       break;
     case PaymentType::BharatQR: {
       const auto mode = t.qrPaymentMode;

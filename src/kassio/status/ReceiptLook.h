@@ -24,9 +24,6 @@ struct StatusLook {
 };
 std::optional<StatusLook> statusLook(std::string_view status);
 
-// All but the last four characters replaced by "X"; four or fewer characters stay as they are.
-std::string masked(std::string_view number);
-
 // The settlement badge: text (a localisation key) and the colours of its fill and its border
 // (the text takes the border's colour).
 struct SettlementBadge {
