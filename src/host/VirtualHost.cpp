@@ -21,7 +21,9 @@ VirtualHost::VirtualHost(Settings settings)
       photoLibrary_(std::make_shared<FolderPhotoLibrary>(directory_.path() / "photos")),
       shareSheet_(std::make_shared<FolderShareSheet>(directory_.path() / "outbox")),
       imageLoader_(std::make_shared<HttpImageLoader>(
-          HttpImageLoader::Settings{.diskCacheFolder = directory_.path() / "image-cache"})) {
+          HttpImageLoader::Settings{.diskCacheFolder = directory_.path() / "image-cache"})),
+      contacts_(std::make_shared<FileContacts>(directory_.path() / "contacts.json")),
+      urlOpener_(std::make_shared<RecordingUrlOpener>()) {
   auto& platform = Platform::current();
   platform = Platform{};
   // Where the module's resources are is the host's setting, not part of a module life.
@@ -36,6 +38,8 @@ VirtualHost::VirtualHost(Settings settings)
   platform.photoLibrary = photoLibrary_;
   platform.shareSheet = shareSheet_;
   platform.imageLoader = imageLoader_;
+  platform.contacts = contacts_;
+  platform.urlOpener = urlOpener_;
   platform.timeZone = settings.timeZone;
 
   KassioState::shared() = KassioState();

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "host/FileContacts.h"
 #include "host/FolderPhotoLibrary.h"
 #include "host/FolderShareSheet.h"
 #include "host/HttpImageLoader.h"
+#include "host/RecordingUrlOpener.h"
 #include "host/TemporaryDirectory.h"
 #include "kassio/entry/KassioState.h"
 #include "kassio/platform/foundation/Date.h"
@@ -22,7 +24,8 @@ namespace kassio::host {
 // The test host: one module life in-process on a virtual clock. It installs fresh platform
 // services (virtual main loop, notification centre, defaults, seeded randomness, the language's
 // translation table, an empty window, cairo view capture, a photo library folder, a share-sheet
-// outbox folder, the HTTP image loader with its disk cache) and a fresh module state whose backend
+// outbox folder, the HTTP image loader with its disk cache, the address book in the file
+// contacts.json of its directory, a URL opener that records what it opened) and a fresh module state whose backend
 // is a scripted one, and puts back the previous platform and module state when it ends. The
 // folders live in a temporary directory of the host's own, removed when it ends. The script
 // driver runs on it, and so does every unit test that needs the platform:
@@ -55,7 +58,10 @@ class VirtualHost {
   const std::shared_ptr<FolderPhotoLibrary>& photoLibrary() const { return photoLibrary_; }
   const std::shared_ptr<FolderShareSheet>& shareSheet() const { return shareSheet_; }
   const std::shared_ptr<HttpImageLoader>& imageLoader() const { return imageLoader_; }
-  // The host's temporary directory: photos/, outbox/ and image-cache/.
+  // The address book (contacts.json, absent until written) and its authorisation, to set.
+  const std::shared_ptr<FileContacts>& contacts() const { return contacts_; }
+  const std::shared_ptr<RecordingUrlOpener>& urlOpener() const { return urlOpener_; }
+  // The host's temporary directory: photos/, outbox/, image-cache/ and contacts.json.
   const std::filesystem::path& directory() const { return directory_.path(); }
 
  private:
@@ -71,6 +77,8 @@ class VirtualHost {
   std::shared_ptr<FolderPhotoLibrary> photoLibrary_;
   std::shared_ptr<FolderShareSheet> shareSheet_;
   std::shared_ptr<HttpImageLoader> imageLoader_;
+  std::shared_ptr<FileContacts> contacts_;
+  std::shared_ptr<RecordingUrlOpener> urlOpener_;
 };
 
 }  // namespace kassio::host

@@ -5,10 +5,18 @@
 #include <vector>
 
 #include "kassio/entry/KassioManager.h"
+#include "kassio/payment/CashAndSmsPayPopupVC.h"
+#include "kassio/payment/MobileNumberPopupVC.h"
+#include "kassio/payment/PreviewPopupVC.h"
+#include "kassio/platform/foundation/NotificationCenter.h"
+#include "kassio/platform/foundation/Platform.h"
 #include "kassio/platform/json/Json.h"
+#include "kassio/paylater/PaylaterIntroductionVC.h"
+#include "kassio/paylater/PaymentModesInfoVC.h"
 #include "kassio/status/PaymentModesStatusVC.h"
 #include "kassio/status/PaymentStatusBannerViewController.h"
 #include "sim/ArgumentReader.h"
+#include "sim/TerminalScreens.h"
 
 namespace kassio::sim {
 
@@ -55,9 +63,74 @@ std::shared_ptr<platform::Screen> paymentStatusScreen(ArgumentReader& values) {
   return PaymentModesStatusVC::make(std::move(inputs));
 }
 
+// A popup's closure as its creator would set it: it reports its call as a notification named
+// "<popup>.<closure>" (object: the text handed over, if any), so the notifications log shows it.
+std::function<void(std::string)> reportingText(std::string name) {
+  return [name = std::move(name)](std::string text) {
+    platform::Platform::current().notificationCenter->post(name, std::move(text));
+  };
+}
+std::function<void()> reporting(std::string name) {
+  return [name = std::move(name)] { platform::Platform::current().notificationCenter->post(name); };
+}
+
+// The confirmation sheet: `mobileNo`, `selectedTid` (a text, or the fixture's selected
+// terminal), `selectedPaymentMethod` (a mode's case name, or null) and `isTapOnPhone`.
+std::shared_ptr<platform::Screen> cashAndSmsPayPopup(ArgumentReader& values) {
+  CashAndSmsPayPopupVC::Inputs inputs;
+  inputs.mobileNo = values.text("mobileNo");
+  const Json& tid = values.raw("selectedTid");
+  if (tid.is_object() && tid.contains("tid") && tid["tid"].is_string())
+    inputs.selectedTid = tid["tid"].get<std::string>();
+  else if (!tid.is_null())
+    inputs.selectedTid = values.text("selectedTid");
+  if (auto mode = values.optionalText("selectedPaymentMethod")) {
+    inputs.selectedPaymentMethod = paymentModeTypeNamed(*mode);
+    if (!inputs.selectedPaymentMethod) values.mismatch("selectedPaymentMethod", "a payment mode's case name");
+  }
+  inputs.isTapOnPhone = values.boolean("isTapOnPhone");
+  if (!values.ok()) return nullptr;
+  auto popup = CashAndSmsPayPopupVC::make(std::move(inputs));
+  popup->completion = reportingText("CashAndSmsPayPopupVC.completion");
+  popup->closeCompletion = reporting("CashAndSmsPayPopupVC.closeCompletion");
+  popup->tidCompletion = reporting("CashAndSmsPayPopupVC.tidCompletion");
+  return popup;
+}
+
 const std::map<std::string, Factory>& factories() {
   static const std::map<std::string, Factory> table{
       {"PaymentModesStatusVC", &paymentStatusScreen},
+      {"SelectTIDsVC", &selectTIDsScreen},
+      {"QRCodeVC", &qrCodeScreen},
+      {"PaylaterIntroductionVC",
+       [](ArgumentReader&) -> std::shared_ptr<platform::Screen> { return PaylaterIntroductionVC::make(); }},
+      // `paymentModeType` by its case name ("bharatQr"); without one the card has no mode.
+      {"PaymentModesInfoVC",
+       [](ArgumentReader& values) -> std::shared_ptr<platform::Screen> {
+         PaymentModesInfoVC::Inputs inputs;
+         if (auto name = values.optionalText("paymentModeType")) {
+           inputs.paymentModeType = paymentModeTypeNamed(*name);
+           if (!inputs.paymentModeType) values.mismatch("paymentModeType", "a payment mode's case name");
+         }
+         if (!values.ok()) return nullptr;
+         return PaymentModesInfoVC::make(std::move(inputs));
+       }},
+      {"CashAndSmsPayPopupVC", &cashAndSmsPayPopup},
+      {"MobileNumberPopupVC",
+       [](ArgumentReader&) -> std::shared_ptr<platform::Screen> {
+         auto popup = MobileNumberPopupVC::make();
+         popup->completion = reportingText("MobileNumberPopupVC.completion");
+         popup->closeCompletion = reporting("MobileNumberPopupVC.closeCompletion");
+         return popup;
+       }},
+      // `vcTitle` and `descText`: texts, or null for none.
+      {"PreviewPopupVC",
+       [](ArgumentReader& values) -> std::shared_ptr<platform::Screen> {
+         auto title = values.optionalText("vcTitle");
+         auto text = values.optionalText("descText");
+         if (!values.ok()) return nullptr;
+         return PreviewPopupVC::make(std::move(title), std::move(text));
+       }},
       {"getRedemptionBannerViewController",
        [](ArgumentReader& values) -> std::shared_ptr<platform::Screen> {
          return KassioManager::getRedemptionBannerViewController(values.text("redemptionId"));

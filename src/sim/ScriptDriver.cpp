@@ -7,6 +7,9 @@
 #include <iterator>
 #include <set>
 
+#include "host/ContactPickerScreen.h"
+#include "host/FileContacts.h"
+#include "host/RecordingUrlOpener.h"
 #include "kassio/entry/AuthMPosData.h"
 #include "kassio/platform/foundation/Platform.h"
 #include "kassio/platform/json/Json.h"
@@ -42,6 +45,25 @@ std::string refusalToTouch(const View& view) {
   if (!view.acceptsTouches()) return "does not accept touches";
   if (auto* control = dynamic_cast<const Control*>(&view); control && !control->enabled) return "is disabled";
   return {};
+}
+
+// The host's own services behind the platform's interfaces, installed by the test host.
+host::FileContacts& hostContacts() {
+  return dynamic_cast<host::FileContacts&>(*Platform::current().contacts);
+}
+host::RecordingUrlOpener& hostUrlOpener() {
+  return dynamic_cast<host::RecordingUrlOpener&>(*Platform::current().urlOpener);
+}
+
+std::optional<ContactsAuthorizationStatus> contactsStatusNamed(const std::string& name) {
+  static const std::map<std::string, ContactsAuthorizationStatus> statuses{
+      {"authorized", ContactsAuthorizationStatus::authorized},
+      {"denied", ContactsAuthorizationStatus::denied},
+      {"restricted", ContactsAuthorizationStatus::restricted},
+      {"notDetermined", ContactsAuthorizationStatus::notDetermined}};
+  auto found = statuses.find(name);
+  if (found == statuses.end()) return std::nullopt;
+  return found->second;
 }
 
 // Each grapheme cluster of a text, as a person types them one by one.
@@ -96,6 +118,8 @@ const std::map<std::string, ScriptDriver::Command>& ScriptDriver::commands() {
       {"requests", &ScriptDriver::requests},
       {"photos", &ScriptDriver::photos},
       {"outbox", &ScriptDriver::outbox},
+      {"contacts", &ScriptDriver::contacts},
+      {"pickContact", &ScriptDriver::pickContact},
   };
   return table;
 }
@@ -570,11 +594,45 @@ ScriptDriver::Outcome ScriptDriver::outbox(ArgumentReader&) {
   };
   Json sent = {{"photos", files(environment_->photoLibrary().savedImages())},
                {"shared", files(environment_->shareSheet().sharedImages())},
-               // These fill in once URL opening, settings and store review are platform services.
-               {"urls", Json::array()},
-               {"settingsOpened", 0},
+               {"urls", hostUrlOpener().openedUrls()},
+               {"settingsOpened", hostUrlOpener().settingsOpened()},
+               // Fills in once store review is a platform service.
                {"reviewsRequested", 0}};
   return {{}, sent, {}};
+}
+
+ScriptDriver::Outcome ScriptDriver::contacts(ArgumentReader& command) {
+  auto name = command.requiredText("status");
+  const bool grant = command.flag("grant", true);
+  if (!name || !command.ok()) return {};
+  auto status = contactsStatusNamed(*name);
+  if (!status) return {"contacts: status must be authorized, denied, restricted or notDetermined", {}, {}};
+  auto& contacts = hostContacts();
+  contacts.setAuthorizationStatus(*status);
+  contacts.setGrantOnRequest(grant);
+  return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::pickContact(ArgumentReader& command) {
+  const bool cancel = command.flag("cancel", false);
+  Contact contact{command.text("name", "Customer"), {}, {}};
+  if (!cancel) {
+    const Json& phones = command.raw("phones");
+    if (!phones.is_array()) return {"pickContact: phones must be a list of texts, or cancel true", {}, {}};
+    for (const auto& phone : phones) {
+      if (!phone.is_string()) return {"pickContact: phones must be a list of texts", {}, {}};
+      contact.phoneNumbers.push_back(phone.get<std::string>());
+    }
+  }
+  if (!command.ok()) return {};
+  auto picker = std::dynamic_pointer_cast<host::ContactPickerScreen>(environment_->window().topMostScreen());
+  if (!picker) return {"pickContact: no contact picker is open", {}, {}};
+  if (cancel) {
+    picker->cancel();
+  } else {
+    picker->pick(std::move(contact));
+  }
+  return {};
 }
 
 }  // namespace kassio::sim

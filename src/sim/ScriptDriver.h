@@ -76,6 +76,8 @@ class ScriptDriver {
   Outcome render(ArgumentReader& command, bool png);
   Outcome photos(ArgumentReader& command);
   Outcome outbox(ArgumentReader& command);
+  Outcome contacts(ArgumentReader& command);
+  Outcome pickContact(ArgumentReader& command);
 
   // The merchant fixture of a start command: its file, overridden by the keys given inline.
   static std::optional<Json> loadFixture(ArgumentReader& command, std::string& error);

@@ -12,12 +12,10 @@
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
 #include "kassio/platform/ui/NavigationController.h"
-#include "kassio/platform/ui/PhotoLibrary.h"
-#include "kassio/platform/ui/ShareSheet.h"
-#include "kassio/platform/ui/ViewCapture.h"
 #include "kassio/status/PaymentStatusBannerViewController.h"
 #include "kassio/status/ReceiptLook.h"
 #include "kassio/ui/AlertPresenter.h"
+#include "kassio/ui/ViewImageCapture.h"
 
 namespace kassio {
 
@@ -283,9 +281,7 @@ void PaymentModesStatusVC::tellDelegateAndLeave() {
 std::vector<std::uint8_t> PaymentModesStatusVC::captureReceipt() {
   isCapturingReceipt = true;
   update();
-  std::vector<std::uint8_t> png;
-  const auto& platform = Platform::current();
-  if (platform.viewCapture) png = platform.viewCapture->pngData(*topStackView, platform.screenScale);
+  auto png = ViewImageCapture::png(*topStackView);
   isCapturingReceipt = false;
   update();
   return png;
@@ -295,18 +291,13 @@ void PaymentModesStatusVC::dwonloadButtonAction() {
   Platform::current().runLoop->async(weakly(this, [](Self& screen) {
     auto png = screen.captureReceipt();
     if (png.empty()) return;
-    auto library = Platform::current().photoLibrary;
-    if (!library) return screen.imageDidFinishSaving(localize("The photo library is not available."));
-    library->saveImage(std::move(png), weakly(&screen, &Self::imageDidFinishSaving));
+    ViewImageCapture::saveToPhotoLibrary(std::move(png), weakly(&screen, &Self::imageDidFinishSaving));
   }));
 }
 
 void PaymentModesStatusVC::shareButtonAction() {
   Platform::current().runLoop->async(weakly(this, [](Self& screen) {
-    auto png = screen.captureReceipt();
-    auto sheet = Platform::current().shareSheet;
-    if (png.empty() || !sheet) return;
-    sheet->shareImage(std::move(png), screen, screen.view().get(), true);
+    ViewImageCapture::share(screen.captureReceipt(), screen, screen.view().get());
   }));
 }
 

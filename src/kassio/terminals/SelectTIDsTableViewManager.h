@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "kassio/entry/PaymentModeType.h"
+#include "kassio/entry/SelectedTerminal.h"
+#include "kassio/platform/ui/ActionTarget.h"
+#include "kassio/platform/ui/ListAdapter.h"
+#include "kassio/terminals/TIDTVC.h"
+
+namespace kassio {
+
+// The TID sheet's rows: one TIDTVC per terminal, its radio filled when it is the chosen one and
+// its default button telling whether it is the default of its outlet for the mode.
+class SelectTIDsTableViewManager final : public platform::ListAdapter<SelectedTerminal, TIDTVC> {
+ public:
+  std::string tid;  // the chosen TID
+  std::optional<PaymentModeType> mode;
+  // Where a row's default button sends "buttonTapAction", with the row as the button's tag.
+  std::weak_ptr<platform::ActionTarget> buttonTarget;
+  std::function<void(std::size_t)> onSelect;
+
+ protected:
+  void fill(TIDTVC& cell, const SelectedTerminal& terminal, platform::IndexPath indexPath) override;
+  void didSelect(const SelectedTerminal& terminal, platform::IndexPath indexPath) override;
+};
+
+}  // namespace kassio

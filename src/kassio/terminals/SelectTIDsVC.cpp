@@ -1,0 +1,122 @@
+#include "kassio/terminals/SelectTIDsVC.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "kassio/entry/KassioManager.h"
+#include "kassio/entry/KassioState.h"
+#include "kassio/platform/text/Localization.h"
+#include "kassio/platform/ui/Elements.h"
+#include "kassio/terminals/DefaultTidStore.h"
+#include "kassio/terminals/TIDTVC.h"
+#include "kassio/ui/AlertPresenter.h"
+
+namespace kassio {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kTitle{0x17, 0x1F, 0x12, 1};
+constexpr double kScreenHeight = 844;
+// Everything of the sheet but the table: header, proceed button, spacing and the bottom margin.
+constexpr double kSheetChrome = 176;
+
+// Keeps the terminals whose number is among `numbers`.
+void keepOnly(std::vector<SelectedTerminal>& terminals, const std::vector<std::string>& numbers) {
+  const std::unordered_set<std::string> wanted(numbers.begin(), numbers.end());
+  std::erase_if(terminals, [&](const SelectedTerminal& terminal) { return !wanted.contains(terminal.tid.tidNumber); });
+}
+
+}  // namespace
+
+std::shared_ptr<SelectTIDsVC> SelectTIDsVC::make(Inputs inputs) {
+  auto sheet = makeScreen<Self>(std::move(inputs));
+  sheet->tid = sheet->inputs.tid;
+  sheet->modalPresentationStyle = ModalPresentationStyle::overFullScreen;
+  return sheet;
+}
+
+// A dimmed backdrop with the sheet along the bottom edge: the title and close button, the table
+// of terminals and the proceed button.
+void SelectTIDsVC::loadView() {
+  setView(makeView({.box = {.size = {390, kScreenHeight}, .background = Color{0, 0, 0, 0.4}}}));
+  auto& sheet = add(sheetView, makeStack({.spacing = 16,
+                                          .box = {.size = {390, 0}, .background = Color::white(),
+                                                  .cornerRadius = 20}}));
+  sheet.maskedCorners = minXMinYCorner | maxXMinYCorner;
+  auto& header = add(headerRow, sheet, makeStack({.axis = LayoutAxis::horizontal, .spacing = 12}));
+  add(lblChooseTID, header, makeLabel({.font = Font{"Inter-SemiBold", 18}, .color = kTitle}));
+  onTap(add(btnClose, header,
+            makeButton({.image = Image::named("imgRedClose").withRenderingMode(ImageRenderingMode::alwaysTemplate),
+                        .box = {.size = {32, 32}}})),
+        KASSIO_ACTION(onCloseClicked));
+  btnClose->tintColor = kTitle;
+
+  tableViewManager_->attach(add(tableView, sheet));
+  tableViewManager_->buttonTarget = weak_from_this();
+  tableViewManager_->onSelect = [this](std::size_t row) { didSelectRow(row); };
+  registerAction(KASSIO_ACTION(buttonTapAction));
+
+  onTap(add(btnProceed, sheet,
+            makeButton({.font = Font{"Inter-SemiBold", 16}, .box = {.size = {0, 48}, .cornerRadius = 8}})),
+        KASSIO_ACTION(onProceedClicked));
+  add(bottomMargin, sheet, makeView({.box = {.size = {0, 24}}}));
+}
+
+void SelectTIDsVC::viewDidLoad() { loadTerminals(); }
+
+void SelectTIDsVC::loadTerminals() {
+  arrTidList = KassioState::shared().selectedTerminals;
+  // A default stored for the terminal's outlet and the mode wins over the creator's choice.
+  for (const auto& terminal : arrTidList)
+    if (DefaultTidStore::isDefault(terminal.tid.tidNumber, inputs.mode)) tid = terminal.tid.tidNumber;
+  if (inputs.isFromStaticQR.value_or(false)) keepOnly(arrTidList, KassioManager::terminalsWithStaticQR());
+  keepOnly(arrTidList, KassioManager::terminalsEnabled(inputs.mode));
+}
+
+void SelectTIDsVC::update() {
+  lblChooseTID->setText(localize("Choose a TID"));
+  btnProceed->setTitle(localize("Proceed"));
+  const auto colors = KassioState::shared().appColors.value_or(AppColors{});
+  // Tappable either way: an empty choice is explained by an alert.
+  btnProceed->backgroundColor = tid.empty() ? colors.disabledColor : colors.enabledColor;
+
+  tableViewManager_->tid = tid;
+  tableViewManager_->mode = inputs.mode;
+  tableViewManager_->setRows(arrTidList, *tableView);
+  const double rowsHeight = static_cast<double>(arrTidList.size()) * TIDTVC::height;
+  tableViewHeight = rowsHeight < 402 ? rowsHeight + 40 : maximumTableHeight;
+  tableView->isScrollEnabled = rowsHeight > 400;
+  tableView->frame.size.height = tableViewHeight;
+  sheetView->frame.origin.y = kScreenHeight - tableViewHeight - kSheetChrome;
+}
+
+void SelectTIDsVC::chooseTID(const std::string& number) {
+  tid = number;
+  if (auto& selected = KassioState::shared().selectedTid) selected->tid = number;
+  update();
+}
+
+void SelectTIDsVC::didSelectRow(std::size_t row) {
+  if (row < arrTidList.size()) chooseTID(arrTidList[row].tid.tidNumber);
+}
+
+void SelectTIDsVC::buttonTapAction(View* sender) {
+  if (!sender || sender->tag < 0 || static_cast<std::size_t>(sender->tag) >= arrTidList.size()) return;
+  const auto number = arrTidList[static_cast<std::size_t>(sender->tag)].tid.tidNumber;
+  DefaultTidStore::setDefault(number, inputs.mode);
+  chooseTID(number);
+}
+
+void SelectTIDsVC::onProceedClicked() {
+  if (tid.empty()) return showAlert(localize("Please select tid"), std::string{}, true);
+  dismiss(true, [chosen = tid, mode = inputs.mode, completion = inputs.completion, delegate = inputs.tidDelegate] {
+    if (completion) completion(chosen);
+    if (auto told = delegate.lock(); told && mode) told->didSelectTIDs({chosen}, *mode);
+  });
+}
+
+void SelectTIDsVC::onCloseClicked() { dismiss(true); }
+
+}  // namespace kassio
