@@ -50,6 +50,10 @@ TEST(ScriptRunnerTest, FailedLinesReportTheirLineAndTheScriptGoesOn) {
       {22, "setDefault: value must be a 64-bit integer"},
       {23, ""},
       {24, ""},
+      {25, "KassioManager has no screen factory noSuchFactory"},
+      {26, "open PaymentModesStatusVC: argument data must be an object of the payment's texts"},
+      {27, "photos: result must be \"success\" or \"error:\" followed by the error text"},
+      {28, "HostRootScreen has no operation noSuchMethod"},
   };
   auto lines = resultLines(output.str());
   ASSERT_EQ(lines.size(), expected.size());
