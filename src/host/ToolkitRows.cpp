@@ -12,6 +12,7 @@
 #include "kassio/platform/ui/ImageView.h"
 #include "kassio/platform/ui/ListView.h"
 #include "kassio/platform/ui/PageControl.h"
+#include "kassio/ui/HorizontalPageController.h"
 
 namespace kassio::host {
 
@@ -346,6 +347,37 @@ ElementRow<platform::PageControl> pageControlRow() {
   };
 }
 
+// The page-position bar: one rounded bar, in the selected colour, where the page puts it.
+
+ElementRow<HorizontalPageController> pageBarRow() {
+  return {
+      .kind = "pageBar",
+      .leaf = true,
+      .paint =
+          [](const HorizontalPageController& bar, PngRenderer&, cairo_t* cr, const LayoutBox& box) {
+            const auto area = bar.indicatorBar(box.frame.size);
+            if (!area) return;
+            cairo_save(cr);
+            cairo_translate(cr, area->origin.x, area->origin.y);
+            PngRenderer::roundedPath(cr, area->width(), area->height(), box.frame.size.height / 2,
+                                     platform::allCorners);
+            PngRenderer::setColor(cr, bar.selectedColor.value_or(Color::black()));
+            cairo_fill(cr);
+            cairo_restore(cr);
+          },
+      .content =
+          [](const HorizontalPageController& bar, HtmlRenderer&, const LayoutBox& box, std::string& out) {
+            const auto area = bar.indicatorBar(box.frame.size);
+            if (!area) return;
+            out += "<span style=\"position:absolute;left:" + std::to_string(area->origin.x) +
+                   "px;top:0;width:" + std::to_string(area->width()) + "px;height:100%;border-radius:" +
+                   std::to_string(box.frame.size.height / 2) +
+                   "px;background:" + HtmlRenderer::cssColor(bar.selectedColor.value_or(Color::black())) +
+                   "\"></span>";
+          },
+  };
+}
+
 // Activity indicators and animations: a fixed square, centred in a column.
 
 ElementRow<platform::ActivityIndicator> indicatorRow() {
@@ -569,6 +601,7 @@ void addToolkitRows(ElementKinds& kinds) {
   // Bases before their subclasses (scroll views before lists), as the lookup wants.
   kinds.add(ElementRow<platform::ScrollView>{.kind = "scroll"});
   kinds.add(listRow());
+  kinds.add(pageBarRow());
   kinds.add(stackRow());
   kinds.add(labelRow());
   kinds.add(buttonRow());
