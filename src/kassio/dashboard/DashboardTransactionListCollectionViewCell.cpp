@@ -2,6 +2,7 @@
 
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -17,8 +18,6 @@ struct BadgeLook {
 constexpr BadgeLook kInstant{"Instant", "#F2FBF5", "#36BC61"};
 constexpr BadgeLook kOneDay{"One Day", "#FFF0C1", "#FFAA00"};
 
-const Color kText{0x17, 0x1F, 0x12, 1};
-const Color kSecondaryText{0x5C, 0x63, 0x58, 1};
 
 }  // namespace
 
@@ -34,17 +33,17 @@ void DashboardTransactionListCollectionViewCell::loadView() {
   add(transactionStatusImageView, card, makeImageView({.box = {.size = {16, 16}}}));
 
   auto& details = add(detailsStack, card, makeStack({.spacing = 4}));
-  add(cardNumberLabel, details, makeLabel({.font = Font{"Inter-Medium", 14}, .color = kText}));
+  add(cardNumberLabel, details, makeLabel({.font = Font{"Inter-Medium", 14}, .color = palette::text}));
   auto& channel = add(channelStack, details, makeStack({.axis = LayoutAxis::horizontal, .spacing = 4}));
-  auto& paidVia = add(paidViaLbl, channel, makeLabel({.font = Font{"Inter-Regular", 12}, .color = kSecondaryText}));
+  auto& paidVia = add(paidViaLbl, channel, makeLabel({.font = Font{"Inter-Regular", 12}, .color = palette::caption}));
   paidVia.setText(localize("Paid via"));
   add(cardIconImageView1, channel, makeImageView({.box = {.size = {24, 16}}}));
   add(cardIconImageView2, channel, makeImageView({.box = {.size = {24, 16}}}));
   add(ivLinkIcon, channel, makeImageView({.image = Image::named("linkIcon"), .box = {.size = {16, 16}}}));
-  add(dateLabel, details, makeLabel({.font = Font{"Inter-Regular", 12}, .color = kSecondaryText}));
+  add(dateLabel, details, makeLabel({.font = Font{"Inter-Regular", 12}, .color = palette::caption}));
 
   auto& amount = add(amountStack, card, makeStack({.spacing = 4}));
-  add(amountLabel, amount, makeLabel({.font = Font{"Inter-Medium", 16}, .color = kText,
+  add(amountLabel, amount, makeLabel({.font = Font{"Inter-Medium", 16}, .color = palette::text,
                                       .alignment = TextAlignment::right}));
   add(flexiStatus, amount, makeButton({.font = Font{"Inter-Medium", 10},
                                        .box = {.size = {56, 20}, .cornerRadius = 10, .borderWidth = 1}}));

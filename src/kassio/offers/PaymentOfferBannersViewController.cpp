@@ -12,6 +12,7 @@
 #include "kassio/platform/ui/Elements.h"
 #include "kassio/platform/ui/ImageLoader.h"
 #include "kassio/ui/AlertPresenter.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -20,7 +21,6 @@ using namespace platform;
 namespace {
 
 constexpr Color kBannerColor = PaymentOfferBannersCollectionViewCell::defaultBackground;
-constexpr Color kTitleColor{0x17, 0x1F, 0x12, 1};
 
 // The whole text read as a double: a decimal number, or one of the IEEE words "nan", "inf" and
 // "infinity" with an optional sign, in any case.
@@ -80,7 +80,7 @@ void PaymentOfferBannersViewController::loadView() {
   onTap(add(btnChangeOffer, banner, makeButton({})), KASSIO_ACTION(onChangeOfferClicked));
 
   auto& cards = add(viewSmallBanners, content, makeStack({.spacing = 8}));
-  add(lblSmallBannerTitle, cards, makeLabel({.font = Font{"Inter-SemiBold", 14}, .color = kTitleColor}));
+  add(lblSmallBannerTitle, cards, makeLabel({.font = Font{"Inter-SemiBold", 14}, .color = palette::text}));
   auto& strip = add(cvSmallBanner, cards);
   strip.scrollDirection = ListView::ScrollDirection::horizontal;
   strip.interitemSpacing = 8;

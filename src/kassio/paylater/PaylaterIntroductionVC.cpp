@@ -6,6 +6,7 @@
 #include "kassio/platform/foundation/Weakly.h"
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -13,7 +14,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kAccent{0x00, 0x5B, 0xAC, 1};
 constexpr double kCardWidth = 358;
 constexpr double kCardInset = 12;  // a rounded container keeps its children this far in
 
@@ -49,7 +49,7 @@ void PaylaterIntroductionVC::loadView() {
   collectionView->frame.size = {kCardWidth - 2 * kCardInset, 400};
   add(customPageControl, card, std::make_shared<CSPageControl>());
   onTap(add(skipButton, card,
-            makeButton({.font = Font{"Inter-SemiBold", 16}, .titleColor = kAccent, .box = {.size = {0, 44}}})),
+            makeButton({.font = Font{"Inter-SemiBold", 16}, .titleColor = palette::brand, .box = {.size = {0, 44}}})),
         KASSIO_ACTION(skipButtonTapped));
 }
 

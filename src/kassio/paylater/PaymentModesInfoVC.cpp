@@ -4,6 +4,7 @@
 #include "kassio/paylater/BundleImage.h"
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -11,7 +12,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kText{0x17, 0x1F, 0x12, 1};
 constexpr double kCardTop = 300;
 constexpr double kCardInset = 12;  // a rounded container keeps its children this far in
 
@@ -53,12 +53,12 @@ void PaymentModesInfoVC::loadView() {
                                                      .background = Color::white()}}));
   auto& header = add(headerRow, card, makeStack({.axis = LayoutAxis::horizontal, .spacing = 10}));
   add(paymentModesIcon, header, makeImageView({.box = {.size = {32, 32}}}));
-  add(titleLabel, header, makeLabel({.font = Font{"Inter-SemiBold", 16}, .color = kText}));
+  add(titleLabel, header, makeLabel({.font = Font{"Inter-SemiBold", 16}, .color = palette::text}));
   onTap(add(closeButton, header,
             makeButton({.image = Image::named("imgRedClose").withRenderingMode(ImageRenderingMode::alwaysTemplate),
                         .box = {.size = {32, 32}}})),
         KASSIO_ACTION(closeButtonTapped));
-  closeButton->tintColor = kText;
+  closeButton->tintColor = palette::text;
 
   add(collectionView, card, std::make_shared<CollectionView>());
   // One step fills the card's inner width.

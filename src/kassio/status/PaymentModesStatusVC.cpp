@@ -16,6 +16,7 @@
 #include "kassio/status/ReceiptLook.h"
 #include "kassio/ui/AlertPresenter.h"
 #include "kassio/ui/ViewImageCapture.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -24,10 +25,6 @@ using namespace platform;
 namespace {
 
 const Color kPage{0xF3, 0xF5, 0xF7, 1};
-const Color kCaption{0x5C, 0x63, 0x58, 1};
-const Color kValue{0x17, 0x1F, 0x12, 1};
-const Color kLine{0xD9, 0xDD, 0xE3, 1};
-const Color kAction{0x00, 0x5B, 0xAC, 1};
 constexpr double kBrandingHeight = 64;
 
 Color hex(const std::string& text) { return Color::fromHex(text).value_or(Color::black()); }
@@ -42,9 +39,9 @@ std::string receiptTime(const std::string& date) {
   return formatter.string(when);
 }
 
-LabelStyle captionStyle() { return {.font = Font{"Inter-Regular", 13}, .color = kCaption}; }
+LabelStyle captionStyle() { return {.font = Font{"Inter-Regular", 13}, .color = palette::caption}; }
 LabelStyle valueStyle() {
-  return {.font = Font{"Inter-Medium", 14}, .color = kValue, .lines = 0, .alignment = TextAlignment::right};
+  return {.font = Font{"Inter-Medium", 14}, .color = palette::text, .lines = 0, .alignment = TextAlignment::right};
 }
 StackStyle rowStyle() { return {.axis = LayoutAxis::horizontal, .spacing = 12}; }
 
@@ -57,12 +54,12 @@ void PaymentModesStatusVC::loadView() {
   setView(makeView({.box = {.size = {390, 844}, .background = kPage}}));
   auto& bar = add(barStackView,
                   makeStack({.axis = LayoutAxis::horizontal, .box = {.origin = {16, 0}, .size = {358, 56}}}));
-  add(titleLabel, bar, makeLabel({.font = Font{"Inter-SemiBold", 18}, .color = kValue}));
+  add(titleLabel, bar, makeLabel({.font = Font{"Inter-SemiBold", 18}, .color = palette::text}));
   onTap(add(closeButton, bar,
             makeButton({.image = Image::named("imgRedClose").withRenderingMode(ImageRenderingMode::alwaysTemplate),
                         .box = {.size = {32, 32}}})),
         KASSIO_ACTION(closeButtonTapped));
-  closeButton->tintColor = kValue;
+  closeButton->tintColor = palette::text;
 
   auto& scroll = add(shViewMain);
   applyBox(scroll, {.origin = {0, 56}, .size = {390, 700}});
@@ -74,25 +71,25 @@ void PaymentModesStatusVC::loadView() {
   add(orvelloLogoView, branding, makeImageView({.image = Image::named("orvelloLogo"), .box = {.size = {120, 32}}}));
   add(velbankLogoView, branding, makeImageView({.image = Image::named("velbankLogo"), .box = {.size = {120, 32}}}));
   add(viewHightConstraint, 0);
-  add(shTopLineView, receipt, makeView({.box = {.size = {0, 1}, .background = kLine}}));
+  add(shTopLineView, receipt, makeView({.box = {.size = {0, 1}, .background = palette::line}}));
 
   auto& statusCard = add(viewTopSection, receipt,
                          makeStack({.spacing = 6, .box = {.background = Color::white(), .cornerRadius = 8}}));
   add(imgStatus, statusCard, makeImageView({.box = {.size = {48, 48}}}));
   add(lblStatus, statusCard,
-      makeLabel({.font = Font{"Inter-SemiBold", 16}, .color = kValue, .alignment = TextAlignment::center}));
-  add(amountTextLabel, statusCard, makeLabel({.font = Font{"Inter-Regular", 13}, .color = kCaption,
+      makeLabel({.font = Font{"Inter-SemiBold", 16}, .color = palette::text, .alignment = TextAlignment::center}));
+  add(amountTextLabel, statusCard, makeLabel({.font = Font{"Inter-Regular", 13}, .color = palette::caption,
                                               .alignment = TextAlignment::center}));
-  add(amountLabel, statusCard, makeLabel({.color = kValue, .alignment = TextAlignment::center}));
+  add(amountLabel, statusCard, makeLabel({.color = palette::text, .alignment = TextAlignment::center}));
   add(timeLabel, statusCard,
-      makeLabel({.font = Font{"Inter-Regular", 13}, .color = kCaption, .alignment = TextAlignment::center}));
+      makeLabel({.font = Font{"Inter-Regular", 13}, .color = palette::caption, .alignment = TextAlignment::center}));
 
   auto& banner = add(infoAlertView, receipt, makeStack({.axis = LayoutAxis::horizontal, .spacing = 8,
                                                         .box = {.cornerRadius = 8}}));
   add(infoAlertIcon, banner, makeImageView({.image = Image::named("transactionAlertIcon").withRenderingMode(
                                                 ImageRenderingMode::alwaysTemplate),
                                             .box = {.size = {20, 20}}}));
-  add(infoAlertLbl, banner, makeLabel({.font = Font{"Inter-Regular", 12}, .color = kValue, .lines = 0}));
+  add(infoAlertLbl, banner, makeLabel({.font = Font{"Inter-Regular", 12}, .color = palette::text, .lines = 0}));
 
   auto& details = add(detailsView, receipt,
                       makeStack({.spacing = 14, .box = {.background = Color::white(), .cornerRadius = 5}}));
@@ -122,17 +119,17 @@ void PaymentModesStatusVC::loadView() {
 
   add(viewOfferRedemption, receipt);
   add(crossSaleView, receipt);
-  add(shBottomLineView, receipt, makeView({.box = {.size = {0, 1}, .background = kLine}}));
+  add(shBottomLineView, receipt, makeView({.box = {.size = {0, 1}, .background = palette::line}}));
 
   auto& buttons = add(buttonStackView, makeStack({.axis = LayoutAxis::horizontal, .spacing = 12,
                                                   .box = {.origin = {16, 772}, .size = {358, 48}}}));
-  const ButtonStyle outlined{.font = Font{"Inter-SemiBold", 14}, .titleColor = kAction,
+  const ButtonStyle outlined{.font = Font{"Inter-SemiBold", 14}, .titleColor = palette::brand,
                              .box = {.size = {80, 48}, .background = Color::white(), .cornerRadius = 13,
-                                     .border = kAction, .borderWidth = 1}};
+                                     .border = palette::brand, .borderWidth = 1}};
   onTap(add(downloadButton, buttons, makeButton(outlined)), KASSIO_ACTION(dwonloadButtonAction));
   onTap(add(shareButton, buttons, makeButton(outlined)), KASSIO_ACTION(shareButtonAction));
   onTap(add(actionButton, buttons,
-            makeButton({.font = Font{"Inter-SemiBold", 14}, .box = {.background = kAction, .cornerRadius = 13}})),
+            makeButton({.font = Font{"Inter-SemiBold", 14}, .box = {.background = palette::brand, .cornerRadius = 13}})),
         KASSIO_ACTION(actionButtonTapped));
   // The title is the button's meaning: a tap acts only while it reads "Go to payments".
   actionButton->setTitle(localize("Go to payments"));

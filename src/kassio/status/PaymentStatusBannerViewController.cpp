@@ -4,6 +4,7 @@
 #include "kassio/platform/foundation/Weakly.h"
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -12,11 +13,10 @@ using namespace platform;
 namespace {
 
 constexpr Color kPanelColor{0xEE, 0xF4, 0xFB, 1};
-constexpr Color kTextColor{0x17, 0x1F, 0x12, 1};
 constexpr Color kDiscountColor{0x1B, 0x8A, 0x3C, 1};
 
-LabelStyle caption() { return {.font = Font{"Inter-Regular", 14}, .color = kTextColor, .lines = 0}; }
-LabelStyle amount(Color color = kTextColor) {
+LabelStyle caption() { return {.font = Font{"Inter-Regular", 14}, .color = palette::text, .lines = 0}; }
+LabelStyle amount(Color color = palette::text) {
   return {.font = Font{"Inter-SemiBold", 14}, .color = color, .alignment = TextAlignment::right};
 }
 
@@ -40,7 +40,7 @@ void PaymentStatusBannerViewController::loadView() {
   add(lblOfferName, offer, makeLabel(caption()));
   add(lblOfferAmount, offer, makeLabel(amount(kDiscountColor)));
   auto& paid = add(paidRow, card, makeStack({.axis = LayoutAxis::horizontal, .spacing = 8}));
-  add(lblPayableText, paid, makeLabel({.font = Font{"Inter-SemiBold", 14}, .color = kTextColor, .lines = 0}));
+  add(lblPayableText, paid, makeLabel({.font = Font{"Inter-SemiBold", 14}, .color = palette::text, .lines = 0}));
   add(lblPayableAmount, paid, makeLabel(amount()));
 }
 

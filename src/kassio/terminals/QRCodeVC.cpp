@@ -19,6 +19,7 @@
 #include "kassio/transactions/RequestTimestamp.h"
 #include "kassio/ui/AlertPresenter.h"
 #include "kassio/ui/ViewImageCapture.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -26,10 +27,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kBrand{0x00, 0x5B, 0xAC, 1};
-constexpr Color kText{0x17, 0x1F, 0x12, 1};
-constexpr Color kCaption{0x5C, 0x63, 0x58, 1};
-constexpr Color kCardBorder{0xD9, 0xDD, 0xE3, 1};
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, std::initializer_list<std::uint8_t> signature) {
   return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
@@ -85,7 +82,7 @@ std::string QRCodeVC::regenerationAmount(const std::string& amount) {
 // saved and shared), the payment apps that scan it, and the save and share buttons.
 void QRCodeVC::loadView() {
   setView(makeView({.box = {.size = {390, 844}}}));
-  add(backgroundView, makeView({.box = {.size = {390, 844}, .background = kBrand}}));
+  add(backgroundView, makeView({.box = {.size = {390, 844}, .background = palette::brand}}));
   auto& bar = add(navBarView, makeStack({.axis = LayoutAxis::horizontal, .spacing = 12,
                                          .box = {.origin = {16, 48}, .size = {358, 40}}}));
   onTap(add(closeButton, bar,
@@ -102,20 +99,20 @@ void QRCodeVC::loadView() {
 
   auto& card = add(downloadableView, sheet,
                    makeStack({.spacing = 10, .box = {.background = Color::white(), .cornerRadius = 15,
-                                                     .border = kCardBorder, .borderWidth = 1}}));
-  const LabelStyle centred{.font = Font{"Inter-SemiBold", 16}, .color = kText, .alignment = TextAlignment::center};
+                                                     .border = palette::line, .borderWidth = 1}}));
+  const LabelStyle centred{.font = Font{"Inter-SemiBold", 16}, .color = palette::text, .alignment = TextAlignment::center};
   add(companyNameLabel, card, makeLabel(centred));
-  add(amtLabel, card, makeLabel({.color = kText, .alignment = TextAlignment::center}));
+  add(amtLabel, card, makeLabel({.color = palette::text, .alignment = TextAlignment::center}));
   add(qrCodeImageView, card, makeImageView({.box = {.size = {240, 240}}}));
-  add(shareTitleLabel, card, makeLabel({.font = Font{"Inter-Medium", 14}, .color = kBrand,
+  add(shareTitleLabel, card, makeLabel({.font = Font{"Inter-Medium", 14}, .color = palette::brand,
                                         .alignment = TextAlignment::center}));
   auto& tidLine = add(tidRow, card, makeStack({.axis = LayoutAxis::horizontal, .spacing = 8}));
-  add(tidLabel, tidLine, makeLabel({.font = Font{"Inter-Regular", 13}, .color = kCaption}));
+  add(tidLabel, tidLine, makeLabel({.font = Font{"Inter-Regular", 13}, .color = palette::caption}));
   onTap(add(tidButton, tidLine,
-            makeButton({.font = Font{"Inter-SemiBold", 13}, .titleColor = kBrand, .box = {.size = {80, 28}}})),
+            makeButton({.font = Font{"Inter-SemiBold", 13}, .titleColor = palette::brand, .box = {.size = {80, 28}}})),
         KASSIO_ACTION(tidBtnClicked));
 
-  add(collectPaymentLabel, sheet, makeLabel({.font = Font{"Inter-Regular", 13}, .color = kCaption, .lines = 0,
+  add(collectPaymentLabel, sheet, makeLabel({.font = Font{"Inter-Regular", 13}, .color = palette::caption, .lines = 0,
                                              .alignment = TextAlignment::center}));
   // Centred between two flexible margins.
   auto& appsLine = add(appsCentre, sheet, makeStack({.axis = LayoutAxis::horizontal}));
@@ -127,9 +124,9 @@ void QRCodeVC::loadView() {
     apps.addSubview(makeImageView({.image = Image::named(badge), .box = {.size = {32, 32}}}));
 
   auto& buttons = add(emailContView, sheet, makeStack({.axis = LayoutAxis::horizontal, .spacing = 12}));
-  const ButtonStyle outlined{.font = Font{"Inter-SemiBold", 14}, .titleColor = kBrand,
+  const ButtonStyle outlined{.font = Font{"Inter-SemiBold", 14}, .titleColor = palette::brand,
                              .box = {.size = {0, 48}, .background = Color::white(), .cornerRadius = 13,
-                                     .border = kBrand, .borderWidth = 1}};
+                                     .border = palette::brand, .borderWidth = 1}};
   onTap(add(downloadButton, buttons, makeButton(outlined)), KASSIO_ACTION(downloadBtnAction));
   onTap(add(newShareButton, buttons, makeButton(outlined)), KASSIO_ACTION(newShareButtonAction));
   registerAction(KASSIO_ACTION(shareButtonTapped));

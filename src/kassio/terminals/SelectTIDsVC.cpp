@@ -10,6 +10,7 @@
 #include "kassio/terminals/DefaultTidStore.h"
 #include "kassio/terminals/TIDTVC.h"
 #include "kassio/ui/AlertPresenter.h"
+#include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
 
@@ -17,7 +18,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kTitle{0x17, 0x1F, 0x12, 1};
 constexpr double kScreenHeight = 844;
 // Everything of the sheet but the table: header, proceed button, spacing and the bottom margin.
 constexpr double kSheetChrome = 176;
@@ -46,12 +46,12 @@ void SelectTIDsVC::loadView() {
                                                   .cornerRadius = 20}}));
   sheet.maskedCorners = minXMinYCorner | maxXMinYCorner;
   auto& header = add(headerRow, sheet, makeStack({.axis = LayoutAxis::horizontal, .spacing = 12}));
-  add(lblChooseTID, header, makeLabel({.font = Font{"Inter-SemiBold", 18}, .color = kTitle}));
+  add(lblChooseTID, header, makeLabel({.font = Font{"Inter-SemiBold", 18}, .color = palette::text}));
   onTap(add(btnClose, header,
             makeButton({.image = Image::named("imgRedClose").withRenderingMode(ImageRenderingMode::alwaysTemplate),
                         .box = {.size = {32, 32}}})),
         KASSIO_ACTION(onCloseClicked));
-  btnClose->tintColor = kTitle;
+  btnClose->tintColor = palette::text;
 
   tableViewManager_->attach(add(tableView, sheet));
   tableViewManager_->buttonTarget = weak_from_this();
