@@ -72,7 +72,7 @@ class SandboxBank::Teller {
     if (!terminal) return std::nullopt;
     auto enables = [&](std::string_view capability) { return BankContext::enables(*terminal, capability); };
     AuthMPosData data;
-    data.responseMessagae = "Terminal " + tid + " is authorised";
+    data.responseMessagae = "success";  // the word a host's authorisation service answers with
     data.cardPaymentEnabled = enables("card");
     data.bharatQrPaymentEnabled = enables("bharatQr");
     data.upiCollectPaymentEnabled = enables("upiCollect");

@@ -6,6 +6,7 @@
 
 #include "kassio/offers/EligibleOffer.h"
 #include "kassio/platform/json/Json.h"
+#include "kassio/platform/ui/Screen.h"
 
 namespace kassio::sim {
 
@@ -61,6 +62,9 @@ nlohmann::ordered_json jsonFromAny(const std::any& value) {
   if (const auto* v = std::any_cast<std::vector<std::string>>(&value)) return *v;
   if (const auto* v = std::any_cast<nlohmann::ordered_json>(&value)) return *v;
   if (auto record = Records::json(value)) return *record;
+  // A screen posting about itself: its class name.
+  if (const auto* v = std::any_cast<std::shared_ptr<platform::Screen>>(&value))
+    return *v ? nlohmann::ordered_json((*v)->className()) : nlohmann::ordered_json(nullptr);
   if (const auto* v = std::any_cast<std::map<std::string, std::any>>(&value)) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [key, item] : *v) object[key] = jsonFromAny(item);

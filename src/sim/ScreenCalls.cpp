@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kassio/offers/PaymentOfferBannersViewController.h"
+#include "kassio/payment/PaymentModesViewController.h"
 
 namespace kassio::sim {
 
@@ -43,7 +44,25 @@ struct LaterAnswer {
 
 const std::vector<Row>& rows() {
   using Strip = PaymentOfferBannersViewController;
+  using ModeSelection = PaymentModesViewController;
   static const std::vector<Row> table{
+      // The loader flag and the dates are not used by the screen; they may be left out.
+      row<ModeSelection>("reloadData",
+                         [](ModeSelection& screen, ArgumentReader& args, const RunDue&) -> std::optional<Json> {
+                           auto tids = texts(args, "forTIDs");
+                           const bool showLoader = args.boolean("isShowLoader", true);
+                           auto dates = args.record<DateRange>("dateRange", "a date range", false);
+                           if (args.ok()) screen.reloadData(showLoader, tids, dates.value_or(DateRange{}), {});
+                           return std::nullopt;
+                         }),
+      row<ModeSelection>("navigateToPaymentModeDetail",
+                         [](ModeSelection& screen, ArgumentReader& args, const RunDue&) -> std::optional<Json> {
+                           const auto mode = args.integer("paymentMode", INT32_MIN, INT32_MAX);
+                           const auto type = args.integer("type", INT32_MIN, INT32_MAX);
+                           if (args.ok())
+                             screen.navigateToPaymentModeDetail(static_cast<int>(mode), static_cast<int>(type));
+                           return std::nullopt;
+                         }),
       row<Strip>("reloadData",
                  [](Strip& strip, ArgumentReader& args, const RunDue&) -> std::optional<Json> {
                    auto mobile = args.text("mobile");

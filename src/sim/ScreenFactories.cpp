@@ -16,6 +16,7 @@
 #include "kassio/status/PaymentModesStatusVC.h"
 #include "kassio/status/PaymentStatusBannerViewController.h"
 #include "sim/ArgumentReader.h"
+#include "sim/ModeSelectionScreens.h"
 #include "sim/TerminalScreens.h"
 
 namespace kassio::sim {
@@ -99,6 +100,8 @@ std::shared_ptr<platform::Screen> cashAndSmsPayPopup(ArgumentReader& values) {
 
 const std::map<std::string, Factory>& factories() {
   static const std::map<std::string, Factory> table{
+      {"getViewControllerWithNimbleportFlow", &nimbleportFlowScreen},
+      {"getViewControllerWithPayLaterFlow", &payLaterFlowScreen},
       {"PaymentModesStatusVC", &paymentStatusScreen},
       {"SelectTIDsVC", &selectTIDsScreen},
       {"QRCodeVC", &qrCodeScreen},

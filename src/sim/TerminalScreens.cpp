@@ -23,12 +23,16 @@ void configureTerminals(ArgumentReader& values) {
     else
       KassioManager::decodeTerminalList(list.is_string() ? list.get<std::string>() : list.dump());
   }
+  configureSelectedTerminals(values);
+}
+
+}  // namespace
+
+void configureSelectedTerminals(ArgumentReader& values) {
   if (!values.present("selectedTerminals")) return;
   auto terminals = values.record<std::vector<SelectedTerminal>>("selectedTerminals", "a list of selected terminals");
   if (terminals) KassioState::shared().selectedTerminals = std::move(*terminals);
 }
-
-}  // namespace
 
 std::shared_ptr<platform::Screen> selectTIDsScreen(ArgumentReader& values) {
   SelectTIDsVC::Inputs inputs;

@@ -7,6 +7,10 @@
 
 namespace kassio::sim {
 
+// The merchant's ticked terminals, `selectedTerminals`, go to the module state when given (the
+// payments dashboard's outlet filter sets them in the host).
+void configureSelectedTerminals(ArgumentReader& values);
+
 // The TID sheet, opened as its creators open it: `mode` (a mode's case name), `tid` (preset
 // choice), `isFromStaticQR`; `terminalInfoData` (the fixture's terminal list) and
 // `selectedTerminals` (the merchant's ticked terminals) go to the module state when given. The chosen TID is posted as "SelectTIDsVC.completion".

@@ -9,6 +9,7 @@
 #include "kassio/entry/RoleWords.h"
 #include "kassio/entry/TextCase.h"
 #include "kassio/offers/PaymentOfferBannersViewController.h"
+#include "kassio/payment/PaymentModesViewController.h"
 #include "kassio/status/PaymentStatusBannerViewController.h"
 #include "kassio/terminals/TerminalListRules.h"
 #include "kassio/platform/foundation/NotificationCenter.h"
@@ -277,6 +278,22 @@ std::string KassioManager::dba(std::string_view forTID) {
 
 std::unordered_map<std::string, std::string> KassioManager::dbaByTID() {
   return kassio::dbaByTID(KassioState::shared().terminalListResponse);
+}
+
+std::shared_ptr<PaymentModesViewLoadableVC> KassioManager::getViewControllerWithNimbleportFlow(
+    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData) {
+  decodeTerminalList(terminalInfoData);
+  return PaymentModesViewController::makeNimbleport(KassioState::shared().authMPosAPI, std::move(allTids));
+}
+
+std::shared_ptr<PaymentModesViewController> KassioManager::getViewControllerWithPayLaterFlow(
+    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData,
+    PayLaterUserDetails userDetails, double totalSettleAmount, std::function<std::string()> textCompletion,
+    std::function<double()> getSettleAmount) {
+  decodeTerminalList(terminalInfoData);
+  return PaymentModesViewController::makePayLater(std::move(allTids), std::move(userDetails.mobileNumber),
+                                                  std::move(userDetails.plCustId), std::move(textCompletion),
+                                                  totalSettleAmount, std::move(getSettleAmount));
 }
 
 std::shared_ptr<PaymentStatusBannerViewController> KassioManager::getRedemptionBannerViewController(

@@ -16,6 +16,8 @@
 #include "kassio/entry/MainFilterData.h"
 #include "kassio/entry/OrbiAssistantDelegate.h"
 #include "kassio/entry/PaymentModeType.h"
+#include "kassio/entry/PaymentModesViewLoadableVC.h"
+#include "kassio/entry/TerminalEntry.h"
 #include "kassio/entry/SelectedTid.h"
 #include "kassio/entry/calendarFilterType.h"
 #include "kassio/offers/EligibleOffer.h"
@@ -28,6 +30,7 @@
 namespace kassio {
 
 class PaymentStatusBannerViewController;
+class PaymentModesViewController;
 
 // The host's door into the module: configuration, the outlet selection and the user's highest
 // role. Everything lands in KassioState::shared(). Also the module-state forms of the rules that
@@ -106,6 +109,26 @@ class KassioManager {
   static std::vector<std::string> terminalsWithStaticQR();
   static std::string dba(std::string_view forTID);
   static std::unordered_map<std::string, std::string> dbaByTID();
+
+  // getViewControllerWithNimbleportFlow(allTids:terminalInfoData:) — decodes the terminal list and
+  // makes the mode-selection screen of the business hub, with the configured authorisation
+  // service. Without one the screen is made all the same; its reloads then ask nothing.
+  static std::shared_ptr<PaymentModesViewLoadableVC> getViewControllerWithNimbleportFlow(
+      std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData);
+
+  // The customer whose pay-later due is settled (the host's userDetails pair).
+  struct PayLaterUserDetails {
+    std::string mobileNumber;
+    std::string plCustId;
+  };
+  // getViewControllerWithPayLaterFlow(allTids:terminalInfoData:userDetails:totalSettleAmount:
+  // textCompletion:getSettleAmount:) — decodes the terminal list and makes the mode-selection
+  // screen that settles a pay-later due; `textCompletion` gives the settle amount's text as the
+  // host shows it and `getSettleAmount` its value.
+  static std::shared_ptr<PaymentModesViewController> getViewControllerWithPayLaterFlow(
+      std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData,
+      PayLaterUserDetails userDetails, double totalSettleAmount, std::function<std::string()> textCompletion,
+      std::function<double()> getSettleAmount);
 
   // Names of the notifications the offer strip made by getPaymentDetailBannerViewController posts.
   // "payableAmount" carries "amt" (double), "isSelected" (bool) and "selectedOffer"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "kassio/platform/ui/Screen.h"
+#include "sim/ArgumentReader.h"
+
+namespace kassio::sim {
+
+// The mode-selection screen as KassioManager's two factories make it, from the fixture's values
+// overridden by the open command's arguments: `allTids` and `terminalInfoData` (an object, a text
+// as it stands, or null) for both; for the pay-later flow also `mobileNumber`, `plCustId`,
+// `totalSettleAmount`, and the host's settle amount as the screen's two closures give it:
+// `settleText` (its text) and `settleAmount` (its value). `selectedTerminals` as for the TID sheet.
+std::shared_ptr<platform::Screen> nimbleportFlowScreen(ArgumentReader& values);
+std::shared_ptr<platform::Screen> payLaterFlowScreen(ArgumentReader& values);
+
+}  // namespace kassio::sim
