@@ -121,7 +121,9 @@ struct HttpNetlane::Transport {
   std::mutex mutex;
   std::condition_variable wake;         // workers: a job was queued, or stopping
   std::condition_variable watcherWake;  // watcher: a call started, or stopping
+  std::condition_variable settled;      // waitForCalls: a call ended, or stopping
   std::deque<Job> queue;
+  std::size_t busy = 0;  // jobs taken by a worker whose reply has not been handed over yet
   std::set<std::shared_ptr<Call>> inFlight;
   bool stopping = false;
   std::vector<std::thread> workers;
@@ -136,10 +138,22 @@ struct HttpNetlane::Transport {
         if (stopping) return;
         job = std::move(queue.front());
         queue.pop_front();
+        ++busy;
       }
       auto reply = perform(job);
       if (reply) job.reply(std::move(*reply));
+      {
+        std::lock_guard lock(mutex);
+        --busy;
+      }
+      settled.notify_all();
     }
+  }
+
+  bool waitUntilIdle(Clock::duration limit) {
+    std::unique_lock lock(mutex);
+    limit = std::min<Clock::duration>(limit, std::chrono::hours(24));  // now + limit must not overflow
+    return settled.wait_for(lock, limit, [&] { return queue.empty() && busy == 0; });
   }
 
   // Stops each call whose deadline has passed, and every call once the transport is stopping.
@@ -253,7 +267,7 @@ struct HttpNetlane::Transport {
 };
 
 std::unique_ptr<HttpNetlane> HttpNetlane::make(Settings settings, std::string* error) {
-  static const std::regex url(R"(^(https?)://([^/:?#\[\]]+|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?(/[^?#]*)?$)");
+  static const std::regex url(R"(^(https?)://([^/:?#\[\]\s]+|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?(/[^?#\s]*)?$)");
   std::smatch parts;
   if (!std::regex_match(settings.baseUrl, parts, url)) {
     if (error) *error = "not an http or https URL: \"" + settings.baseUrl + "\"";
@@ -297,9 +311,14 @@ HttpNetlane::~HttpNetlane() {
   }
   transport_->wake.notify_all();
   transport_->watcherWake.notify_all();  // stops every call in flight
+  transport_->settled.notify_all();
   for (auto& worker : transport_->workers) worker.join();
   transport_->watcher.join();
 }
+
+bool HttpNetlane::waitForCalls(std::chrono::steady_clock::duration limit) { return transport_->waitUntilIdle(limit); }
+
+const HttpNetlane::Settings& HttpNetlane::settings() const { return transport_->settings; }
 
 void HttpNetlane::send(bool /*isShowLoader*/, const AuthCustome& type, ReplyHandler reply) {
   Job job{transport_->pathPrefix + wirePath(type.kind),

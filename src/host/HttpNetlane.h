@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -57,8 +58,17 @@ class HttpNetlane final : public NetlaneManager {
   HttpNetlane(const HttpNetlane&) = delete;
   HttpNetlane& operator=(const HttpNetlane&) = delete;
 
- protected:
+  // Public too, so that another netlane can hand requests on to this one (the script driver's
+  // scripted netlane forwards those it has no reply for). `reply` runs on a worker thread.
   void send(bool isShowLoader, const AuthCustome& type, ReplyHandler reply) override;
+
+  // Blocks until no call is queued or under way, so every reply has been handed over (to the
+  // main loop's queue, for calls made through callAPIService), or until `limit` has passed;
+  // whether it got there. For hosts that step their loop themselves, such as the script driver.
+  // A call ends by its deadline, so a limit a little past callDeadline is always enough.
+  bool waitForCalls(std::chrono::steady_clock::duration limit);
+
+  const Settings& settings() const;
 
  private:
   struct Transport;

@@ -9,6 +9,7 @@
 
 #include "host/ContactPickerScreen.h"
 #include "host/FileContacts.h"
+#include "host/HttpNetlane.h"
 #include "host/RecordingUrlOpener.h"
 #include "kassio/entry/AuthMPosData.h"
 #include "kassio/platform/foundation/Platform.h"
@@ -80,7 +81,7 @@ std::vector<std::string> characters(std::string_view text) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(std::string defaultsFile) : defaultsFile_(std::move(defaultsFile)) {}
+ScriptDriver::ScriptDriver(Options options) : options_(std::move(options)) {}
 
 ScriptDriver::~ScriptDriver() {
   if (environment_ && logToken_) environment_->notifications().removeObserver(*logToken_);
@@ -145,12 +146,7 @@ ScriptDriver::Json ScriptDriver::run(const Json& command, int line) {
     if (name != "start") outcome.error = ensureStarted();
     if (outcome.error.empty()) outcome = (this->*found->second)(members);
     if (!members.ok()) outcome = {name + ": " + members.error(), {}, {}};
-    // Whatever the command set going that is due now runs before the next command, images it
-    // started downloading included (the wait is bounded by the loader's own deadlines).
-    if (environment_) {
-      environment_->imageLoader().waitForDownloads(std::chrono::minutes(2));
-      environment_->runLoop().runDue();
-    }
+    if (environment_) settle();
   } catch (const std::exception& failure) {
     outcome = {name + " failed: " + failure.what(), {}, {}};
   } catch (...) {
@@ -178,6 +174,27 @@ std::string ScriptDriver::ensureStarted() {
   return start(defaults).error;
 }
 
+void ScriptDriver::settle() {
+  // Whatever the command set going that is due now runs before the next command, images it
+  // started downloading and the bank's answers over HTTP included. Those come on worker threads
+  // in real time while the virtual clock stands still, so wait for them, run what they posted,
+  // and again while that sent something new (a redemption's answer sends its payment). Each wait
+  // is bounded by the loader's and the gateway's own deadlines; one that runs out leaves the
+  // rest to later commands rather than hang the script.
+  auto& images = environment_->imageLoader();
+  const auto& bank = options_.bank;
+  const auto callLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(bank ? bank->settings().callDeadline + 5 : 0));
+  constexpr std::chrono::steady_clock::duration noWait{};
+  for (;;) {
+    const bool downloaded = images.waitForDownloads(std::chrono::minutes(2));
+    const bool answered = !bank || bank->waitForCalls(callLimit);
+    environment_->runLoop().runDue();
+    const bool quiet = images.waitForDownloads(noWait) && (!bank || bank->waitForCalls(noWait));
+    if (quiet || !downloaded || !answered) return;
+  }
+}
+
 ScriptDriver::Outcome ScriptDriver::start(ArgumentReader& command) {
   if (environment_) return {"start comes once, before every other command", {}, {}};
   const ModuleConfiguration::Switches switches{command.flag("theme", true), command.flag("netlane", true),
@@ -188,19 +205,29 @@ ScriptDriver::Outcome ScriptDriver::start(ArgumentReader& command) {
   if (!fixture) return {error, {}, {}};
   auto settings = SimEnvironment::settingsFrom(command, error);
   if (!settings) return {error, {}, {}};
-  environment_ = SimEnvironment::install(*settings, defaultsFile_, error);
+  environment_ = SimEnvironment::install(*settings, options_.defaultsFile, error);
   if (!environment_) return {error, {}, {}};
   fixture_ = std::move(*fixture);
   authbase_ = std::make_shared<DriverAuthbase>();
   netlane_ = environment_->backend();
-  // Unscripted requests and terminal authorisations are answered by the sandbox bank, in-process.
+  // Terminal authorisations are the host's own service, answered by the sandbox bank seeded from
+  // the fixture, in-process. So are unscripted requests, unless a bank over HTTP takes them: the
+  // scripted netlane stays the module's, so scripted replies come first and every request is
+  // logged.
   std::shared_ptr<sandbox::SandboxBank> bank = sandbox::SandboxBank::open(fixture_.value("bank", Json()), ":memory:",
                                          sandbox::SandboxBank::runLoopClock(), &error);
   if (!bank) {
     abandonStart();
     return {"start: the sandbox bank cannot open: " + error, {}, {}};
   }
-  sandbox::attach(*netlane_, bank);
+  if (options_.bank) {
+    netlane_->unscripted = [gateway = options_.bank](bool isShowLoader, const AuthCustome& request,
+                                                     NetlaneManager::ReplyHandler reply) {
+      gateway->send(isShowLoader, request, std::move(reply));
+    };
+  } else {
+    sandbox::attach(*netlane_, bank);
+  }
   authbase_->setFallback([bank](const std::string& tid) { return bank->authMPosData(tid); });
   if (auto failure = ModuleConfiguration::apply(switches, fixture_, {authbase_, netlane_}); !failure.empty()) {
     abandonStart();
@@ -476,7 +503,7 @@ ScriptDriver::Outcome ScriptDriver::call(ArgumentReader& command) {
   std::string error;
   auto screen = ScreenQuery(environment_->window()).screenFor(command, error);
   if (!screen) return {error, {}, {}};
-  auto result = ScreenCalls::call(*screen, *method, command, [this] { environment_->runLoop().runDue(); }, error);
+  auto result = ScreenCalls::call(*screen, *method, command, [this] { settle(); }, error);
   if (!error.empty()) return {error, {}, {}};
   return {{}, result, {}};
 }

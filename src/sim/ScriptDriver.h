@@ -16,6 +16,10 @@
 #include "sim/DriverAuthbase.h"
 #include "sim/SimEnvironment.h"
 
+namespace kassio::host {
+class HttpNetlane;
+}
+
 namespace kassio::sim {
 
 // Runs driver commands against one module life and answers each with its result line. The
@@ -24,7 +28,14 @@ class ScriptDriver {
  public:
   using Json = nlohmann::ordered_json;
 
-  explicit ScriptDriver(std::string defaultsFile = {});
+  struct Options {
+    std::string defaultsFile;  // SQLite file of the user defaults; empty: a fresh store
+    // The gateway to a bank over HTTP that answers requests with no scripted reply; none: the
+    // sandbox bank, in-process.
+    std::shared_ptr<host::HttpNetlane> bank;
+  };
+
+  explicit ScriptDriver(Options options = {});
   ~ScriptDriver();
 
   // Runs one command and returns its result line: {"ok":true[,"result":…]} or
@@ -85,12 +96,14 @@ class ScriptDriver {
   void abandonStart();
   // Starts with the default settings when a script does not begin with `start`.
   std::string ensureStarted();
+  // Runs what a command set going, once its answers from worker threads are in.
+  void settle();
   Outcome withTargetField(ArgumentReader& command,
                           const std::function<Outcome(const std::shared_ptr<platform::TextField>&)>& body);
 
   static const std::map<std::string, Command>& commands();
 
-  std::string defaultsFile_;
+  Options options_;
   std::unique_ptr<SimEnvironment> environment_;
   Json fixture_ = Json::object();
   std::shared_ptr<DriverAuthbase> authbase_;

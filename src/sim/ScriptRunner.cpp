@@ -1,7 +1,6 @@
 #include "sim/ScriptRunner.h"
 
 #include "kassio/platform/json/Json.h"
-#include "sim/ScriptDriver.h"
 
 namespace kassio::sim {
 
@@ -15,7 +14,7 @@ bool skipped(const std::string& line) {
 }  // namespace
 
 int ScriptRunner::run(std::istream& script, std::ostream& results) {
-  ScriptDriver driver(defaultsFile_);
+  ScriptDriver driver(options_);
   std::string line;
   int number = 0;
   while (std::getline(script, line)) {

@@ -2,7 +2,9 @@
 
 #include <istream>
 #include <ostream>
-#include <string>
+#include <utility>
+
+#include "sim/ScriptDriver.h"
 
 namespace kassio::sim {
 
@@ -10,11 +12,11 @@ namespace kassio::sim {
 // line per command. Returns the exit status: 0 when every command and expectation held.
 class ScriptRunner {
  public:
-  explicit ScriptRunner(std::string defaultsFile) : defaultsFile_(std::move(defaultsFile)) {}
+  explicit ScriptRunner(ScriptDriver::Options options) : options_(std::move(options)) {}
   int run(std::istream& script, std::ostream& results);
 
  private:
-  std::string defaultsFile_;
+  ScriptDriver::Options options_;
 };
 
 }  // namespace kassio::sim

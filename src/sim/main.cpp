@@ -1,5 +1,6 @@
 // kassio-sim: runs the module headless. `kassio-sim script FILE|-` drives it from a JSON-lines
-// script and prints a JSON result line per command.
+// script and prints a JSON result line per command; `--bank URL` sends the requests that have no
+// scripted reply to that bank over HTTP instead of the in-process sandbox bank.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,16 +8,20 @@
 
 #include <CLI/CLI.hpp>
 
+#include "host/HttpNetlane.h"
 #include "sim/ScriptRunner.h"
 
 int main(int argc, char** argv) {
-  CLI::App app("Runs the Kassio module headless, on a virtual clock and the in-process sandbox bank.",
-               "kassio-sim");
+  CLI::App app(
+      "Runs the Kassio module headless, on a virtual clock, against the in-process sandbox bank or a bank over HTTP.",
+      "kassio-sim");
   app.set_version_flag("--version", "kassio-sim " KASSIO_VERSION);
   app.require_subcommand(1);
 
   std::string scriptPath;
   std::string defaultsFile;
+  std::string bankUrl;
+  std::string bankToken;
   app.footer("Example: kassio-sim script tests/scenarios/module-entry.jsonl --defaults defaults.db");
   CLI::App* script = app.add_subcommand("script", "Run a JSON-lines script, printing a JSON result line per command");
   script->footer("Exit status: 0 when every command and expectation held, 1 otherwise, 2 for a bad command line.");
@@ -26,6 +31,14 @@ int main(int argc, char** argv) {
   script->add_option("--defaults", defaultsFile,
                      "SQLite file of the user defaults, kept between runs (default: a fresh store)")
       ->type_name("FILE");
+  CLI::Option* bank =
+      script
+          ->add_option("--bank", bankUrl,
+                       "Bank that answers requests with no scripted reply, over HTTP (default: the in-process sandbox bank)")
+          ->type_name("URL");
+  script->add_option("--token", bankToken, "Bearer token sent to the --bank bank (default: none)")
+      ->type_name("TOKEN")
+      ->needs(bank);
 
   const auto refuse = [](const std::string& problem) {
     std::cerr << "kassio-sim: " << problem << "\nRun kassio-sim --help for the commands and options.\n";
@@ -43,7 +56,13 @@ int main(int argc, char** argv) {
     return refuse(error.what());
   }
 
-  kassio::sim::ScriptRunner runner(defaultsFile);
+  kassio::sim::ScriptDriver::Options options{.defaultsFile = defaultsFile, .bank = nullptr};
+  if (bank->count() > 0) {
+    std::string problem;
+    options.bank = kassio::host::HttpNetlane::make({.baseUrl = bankUrl, .bearerToken = bankToken}, &problem);
+    if (!options.bank) return refuse("--bank: " + problem);
+  }
+  kassio::sim::ScriptRunner runner(std::move(options));
   if (scriptPath == "-") return runner.run(std::cin, std::cout);
   std::error_code ignored;
   if (std::filesystem::is_directory(scriptPath, ignored)) return refuse(scriptPath + " is a directory, not a script");

@@ -32,7 +32,9 @@ printf '%s\n' '{"do":"defaults"}' '{"do":"expect","path":"visits","equals":1}' >
 
 expect 0 out "script" -- "$sim" --help
 expect 0 out "kassio-sim $version" -- "$sim" --version
-expect 0 out "--defaults" -- "$sim" script --help
+for option in --defaults --bank --token; do
+  expect 0 out "$option" -- "$sim" script --help
+done
 # --defaults after the script, then before it: the second run sees what the first wrote.
 expect 0 out '{"ok":true}' -- "$sim" script "$work/write.jsonl" --defaults "$work/defaults.db"
 expect 0 out '{"ok":true}' -- "$sim" script --defaults "$work/defaults.db" "$work/read.jsonl"
@@ -41,6 +43,16 @@ expect 2 err "subcommand is required" -- "$sim"
 expect 2 err "FILE is required" -- "$sim" script
 expect 2 err "not expected: second" -- "$sim" script "$work/read.jsonl" second
 expect 2 err "--defaults" -- "$sim" script "$work/read.jsonl" --defaults
+# A bank over HTTP: its options before or after the script (one that sends no request needs no
+# bank listening); a missing value, a URL that is not http(s) and a token with no bank refused.
+expect 0 out '{"ok":true}' -- "$sim" script --bank http://127.0.0.1:9 --token t "$work/write.jsonl"
+expect 0 out '{"ok":true}' -- "$sim" script "$work/write.jsonl" --token t --bank https://bank.example/api
+expect 2 err "--bank" -- "$sim" script "$work/read.jsonl" --bank
+expect 2 err "--token" -- "$sim" script "$work/read.jsonl" --bank http://127.0.0.1:9 --token
+expect 2 err "--token requires --bank" -- "$sim" script "$work/read.jsonl" --token t
+for url in "" bank.example 127.0.0.1:8080 ftp://bank.example "http://" "http://bank example" "http://bank.example:80x"; do
+  expect 2 err "--bank: not an http or https URL" -- "$sim" script "$work/read.jsonl" --bank "$url"
+done
 expect 2 err "--bogus" -- "$sim" script "$work/read.jsonl" --bogus
 expect 2 err "is a directory" -- "$sim" script "$work"
 expect 2 err "cannot read" -- "$sim" script "$work/missing.jsonl"

@@ -458,7 +458,7 @@ TEST(HttpNetlaneSettings, RefusesSettingsItCannotUse) {
 
 TEST(HttpNetlaneSettings, RefusesBaseUrlsItCannotReach) {
   for (const char* url : {"ftp://bank.example", "127.0.0.1:8080", "http://", "http://bank.example:port",
-                          "http://bank.example?x=1"}) {
+                          "http://bank.example?x=1", "http://bank example", "http://bank.example/a b"}) {
     std::string error;
     EXPECT_FALSE(host::HttpNetlane::make({url}, &error)) << url;
     EXPECT_FALSE(error.empty());

@@ -27,7 +27,7 @@ TEST(ScriptRunnerTest, FailedLinesReportTheirLineAndTheScriptGoesOn) {
   std::ifstream script(KASSIO_SOURCE_DIR "/tests/sim/driver-errors.jsonl");
   ASSERT_TRUE(script);
   std::ostringstream output;
-  EXPECT_EQ(ScriptRunner("").run(script, output), 1);
+  EXPECT_EQ(ScriptRunner({}).run(script, output), 1);
   // Each result line by its script line (comments and blank lines count as lines): an error
   // text, or empty for a line that holds.
   const std::vector<std::pair<int, std::string>> expected{
@@ -71,7 +71,7 @@ TEST(ScriptRunnerTest, AFailedExpectationFailsTheScriptAndShowsTheActualValue) {
   std::istringstream script(R"({"do":"nav"}
 {"do":"expect","path":"top","equals":"Elsewhere"})");
   std::ostringstream output;
-  EXPECT_EQ(ScriptRunner("").run(script, output), 1);
+  EXPECT_EQ(ScriptRunner({}).run(script, output), 1);
   auto lines = resultLines(output.str());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1]["actual"], "HostRootScreen");
@@ -82,7 +82,7 @@ TEST(ScriptRunnerTest, AnUnreadableFixtureFailsTheStartAndTheDefaultsTakeOver) {
   std::istringstream script(R"({"do":"start","fixture":"no/such/fixture.json"}
 {"do":"nav"})");
   std::ostringstream output;
-  EXPECT_EQ(ScriptRunner("").run(script, output), 1);
+  EXPECT_EQ(ScriptRunner({}).run(script, output), 1);
   auto lines = resultLines(output.str());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["error"], "start: fixture no/such/fixture.json is not a readable JSON object");

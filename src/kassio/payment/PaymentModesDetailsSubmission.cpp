@@ -76,17 +76,9 @@ void PaymentModesDetailsVC::actionButtonTapped() {
         inputs.transactionDelegate->cashPay(
             tid, checked.amount, checked.description, requestTimestamp(), inputs.plCustId, checked.mobile,
             redemptionId,
-            weakly(this, [checked, tid, redemptionId](Self& screen, const CashPayResponse& response) {
+            weakly(this, [amount = checked.amount, tid, redemptionId](Self& screen, const CashPayResponse& response) {
               screen.isCollectingCash = false;
-              screen.showStatus({.amount = checked.amount,
-                                 .paymentMode = "Cash",
-                                 .txnId = response.mTxnid.value_or(""),
-                                 .contactNo = screen.mobileNoTxt->text,
-                                 .status = response.status.value_or(""),
-                                 .statusMessage = screen.descriptionTxt->text,
-                                 .terminalID = tid,
-                                 .redemptionData = redemptionId,
-                                 .payerVPA = response.payerVpa.value_or("")});
+              screen.showPaymentStatus("Cash", amount, tid, redemptionId, response);
             }));
       });
     }
@@ -97,16 +89,9 @@ void PaymentModesDetailsVC::actionButtonTapped() {
       return sendAfterRedeeming("SMS Pay", [this, checked, tid](const std::string& redemptionId) {
         inputs.transactionDelegate->linkPay(
             tid, checked.amount, checked.description, checked.mobile, requestTimestamp(), "1", inputs.plCustId,
-            redemptionId, weakly(this, [checked, tid, redemptionId](Self& screen, const LinkPayResponse& response) {
-              screen.showStatus({.amount = checked.amount,
-                                 .paymentMode = "SMS Pay",
-                                 .txnId = response.mTxnid.value_or(""),
-                                 .contactNo = screen.mobileNoTxt->text,
-                                 .status = response.status.value_or(""),
-                                 .statusMessage = screen.descriptionTxt->text,
-                                 .terminalID = tid,
-                                 .redemptionData = redemptionId,
-                                 .payerVPA = response.payerVpa.value_or("")});
+            redemptionId,
+            weakly(this, [amount = checked.amount, tid, redemptionId](Self& screen, const LinkPayResponse& response) {
+              screen.showPaymentStatus("SMS Pay", amount, tid, redemptionId, response);
             }));
       });
     }
@@ -163,6 +148,20 @@ void PaymentModesDetailsVC::didQrPay(const QRPayResponse& response, const std::s
   qr->delegate = std::static_pointer_cast<Self>(shared_from_this());
   qr->modalPresentationStyle = ModalPresentationStyle::overCurrentContext;
   if (auto* stack = navigationController()) stack->present(qr, true);
+}
+
+template <class Answer>
+void PaymentModesDetailsVC::showPaymentStatus(const char* modeName, const std::string& amount, const std::string& tid,
+                                              const std::string& redemptionId, const Answer& answer) {
+  showStatus({.amount = amount,
+              .paymentMode = modeName,
+              .txnId = answer.mTxnid.value_or(""),
+              .contactNo = mobileNoTxt->text,
+              .status = answer.status.value_or(""),
+              .statusMessage = descriptionTxt->text,
+              .terminalID = tid,
+              .redemptionData = redemptionId,
+              .payerVPA = answer.payerVpa.value_or("")});
 }
 
 void PaymentModesDetailsVC::showStatus(PaymentModeStatusDataModel::Fields fields) {

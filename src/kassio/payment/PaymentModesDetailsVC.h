@@ -217,6 +217,10 @@ class PaymentModesDetailsVC final : public platform::Screen,
   void sendQrPay(const std::string& amountText, const std::string& mobile, const std::string& redemptionId);
   void didQrPay(const QRPayResponse& response, const std::string& amountText, const std::string& redemptionId);
   void showStatus(PaymentModeStatusDataModel::Fields fields);
+  // The receipt of a cash or link payment from the bank's answer to it.
+  template <class Answer>
+  void showPaymentStatus(const char* modeName, const std::string& amount, const std::string& tid,
+                         const std::string& redemptionId, const Answer& answer);
 
   std::shared_ptr<OARPaymentOfferRedeemApiVC> paymentOfferBannerVC_;
   std::shared_ptr<CustomerRecogCollectionViewManager> custRecogCollectionViewManager_;
