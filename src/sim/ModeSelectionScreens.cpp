@@ -1,6 +1,12 @@
 #include "sim/ModeSelectionScreens.h"
 
+#include <any>
+#include <map>
+
+#include "kassio/dashboard/PaymentModesVC.h"
 #include "kassio/entry/KassioManager.h"
+#include "kassio/platform/foundation/NotificationCenter.h"
+#include "kassio/platform/foundation/Platform.h"
 #include "kassio/payment/PaymentModesViewController.h"
 #include "sim/TerminalScreens.h"
 
@@ -21,6 +27,20 @@ std::optional<std::string> terminalInfoData(ArgumentReader& values) {
   if (list.is_null()) return std::nullopt;
   return list.is_string() ? list.get<std::string>() : list.dump();
 }
+
+// The sheet's creator as the host stands in for it: the choice goes to the notifications log.
+class ReportingModeChoice final : public paymentModeDelegate {
+ public:
+  void didSelectPaymentMode(PaymentModeType mode, bool showTIDSheet, std::optional<std::string> tid,
+                            bool isTapOnPhone) override {
+    std::map<std::string, std::any> userInfo{{"mode", std::string(caseName(mode))},
+                                             {"showTIDSheet", showTIDSheet},
+                                             {"isTapOnPhone", isTapOnPhone}};
+    userInfo["tid"] = tid ? std::any(*tid) : std::any();
+    platform::Platform::current().notificationCenter->post("PaymentModesVC.didSelectPaymentMode", {},
+                                                           std::move(userInfo));
+  }
+};
 
 }  // namespace
 
@@ -43,6 +63,22 @@ std::shared_ptr<platform::Screen> payLaterFlowScreen(ArgumentReader& values) {
   return KassioManager::getViewControllerWithPayLaterFlow(
       std::move(tids), terminalInfoData(values), std::move(customer), total,
       [settleText] { return settleText; }, [settleAmount] { return settleAmount; });
+}
+
+std::shared_ptr<platform::Screen> paymentModeSheet(ArgumentReader& values) {
+  PaymentModesVC::Inputs inputs{.txnAmount = values.text("txnAmount"), .mobileNumber = values.text("mobileNumber")};
+  if (values.present("selectedOffer") && !values.raw("selectedOffer").is_null())
+    inputs.selectedOffer = values.record<EligibleOffer>("selectedOffer", "an eligible offer");
+  inputs.isOfferApplied = values.boolean("isOfferApplied", false);
+  auto terminals = terminalInfoData(values);
+  if (!values.ok()) return nullptr;
+  // The payment screen that opens the sheet has the host's terminal list in the module.
+  KassioManager::decodeTerminalList(terminals);
+  // The reporter holds nothing of its own, so one serves every sheet a script opens.
+  static const auto reporter = std::make_shared<ReportingModeChoice>();
+  auto sheet = PaymentModesVC::make(std::move(inputs));
+  sheet->payDelegate = reporter;
+  return sheet;
 }
 
 }  // namespace kassio::sim

@@ -15,4 +15,11 @@ namespace kassio::sim {
 std::shared_ptr<platform::Screen> nimbleportFlowScreen(ArgumentReader& values);
 std::shared_ptr<platform::Screen> payLaterFlowScreen(ArgumentReader& values);
 
+// The payment screen's mode sheet with its inputs: `txnAmount`, `mobileNumber`, `selectedOffer`
+// (an eligible offer's JSON, or null) and `isOfferApplied`; the module's terminal list becomes
+// `terminalInfoData` as above, and the outlet filter is the fixture's. Its choice is reported as the notification
+// "PaymentModesVC.didSelectPaymentMode" with userInfo `mode` (case name), `showTIDSheet`, `tid`
+// (null for none) and `isTapOnPhone`.
+std::shared_ptr<platform::Screen> paymentModeSheet(ArgumentReader& values);
+
 }  // namespace kassio::sim

@@ -102,6 +102,7 @@ const std::map<std::string, Factory>& factories() {
   static const std::map<std::string, Factory> table{
       {"getViewControllerWithNimbleportFlow", &nimbleportFlowScreen},
       {"getViewControllerWithPayLaterFlow", &payLaterFlowScreen},
+      {"PaymentModesVC", &paymentModeSheet},
       {"PaymentModesStatusVC", &paymentStatusScreen},
       {"SelectTIDsVC", &selectTIDsScreen},
       {"QRCodeVC", &qrCodeScreen},
