@@ -106,6 +106,7 @@ const std::map<std::string, Factory>& factories() {
       {"PaymentModesStatusVC", &paymentStatusScreen},
       {"SelectTIDsVC", &selectTIDsScreen},
       {"QRCodeVC", &qrCodeScreen},
+      {"ScanQRCodeVC", &scanQRCodeScreen},
       {"PaylaterIntroductionVC",
        [](ArgumentReader&) -> std::shared_ptr<platform::Screen> { return PaylaterIntroductionVC::make(); }},
       // `paymentModeType` by its case name ("bharatQr"); without one the card has no mode.

@@ -5,6 +5,7 @@
 #include "kassio/platform/foundation/NotificationCenter.h"
 #include "kassio/platform/foundation/Platform.h"
 #include "kassio/terminals/QRCodeVC.h"
+#include "kassio/terminals/ScanQRCodeVC.h"
 #include "kassio/terminals/SelectTIDsVC.h"
 
 namespace kassio::sim {
@@ -61,6 +62,13 @@ std::shared_ptr<platform::Screen> qrCodeScreen(ArgumentReader& values) {
   configureTerminals(values);
   if (!values.ok()) return nullptr;
   return QRCodeVC::make(std::move(inputs));
+}
+
+std::shared_ptr<platform::Screen> scanQRCodeScreen(ArgumentReader& values) {
+  auto tid = values.text("tidName");
+  configureTerminals(values);
+  if (!values.ok()) return nullptr;
+  return ScanQRCodeVC::instantiate(std::move(tid));
 }
 
 }  // namespace kassio::sim

@@ -21,4 +21,8 @@ std::shared_ptr<platform::Screen> selectTIDsScreen(ArgumentReader& values);
 // `selectedTerminals` as for the TID sheet, which it opens.
 std::shared_ptr<platform::Screen> qrCodeScreen(ArgumentReader& values);
 
+// The static QR screen of terminal `tidName`; `terminalInfoData` and `selectedTerminals` as for the
+// TID sheet, which it opens.
+std::shared_ptr<platform::Screen> scanQRCodeScreen(ArgumentReader& values);
+
 }  // namespace kassio::sim

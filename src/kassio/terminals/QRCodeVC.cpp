@@ -13,6 +13,7 @@
 #include "kassio/platform/ui/Elements.h"
 #include "kassio/platform/ui/NavigationController.h"
 #include "kassio/status/PaymentModesStatusVC.h"
+#include "kassio/terminals/PaymentAppBadges.h"
 #include "kassio/terminals/SelectTIDsVC.h"
 #include "kassio/transactions/PaymentModeStatusDataModel.h"
 #include "kassio/transactions/PaymentModeTransactionDelegate.h"
@@ -120,8 +121,7 @@ void QRCodeVC::loadView() {
   auto& apps = add(appsRow, appsLine, makeStack({.axis = LayoutAxis::horizontal, .spacing = 12,
                                                   .box = {.size = {164, 32}}}));
   appsLine.addSubview(makeView());
-  for (const char* badge : {"cardTypeGpay", "cardTypePaytm", "cardTypePay", "cardTypeUPI"})
-    apps.addSubview(makeImageView({.image = Image::named(badge), .box = {.size = {32, 32}}}));
+  addPaymentAppBadges(apps);
 
   auto& buttons = add(emailContView, sheet, makeStack({.axis = LayoutAxis::horizontal, .spacing = 12}));
   const ButtonStyle outlined{.font = Font{"Inter-SemiBold", 14}, .titleColor = palette::brand,
