@@ -4,6 +4,7 @@
 #include <map>
 
 #include "kassio/dashboard/PaymentModesVC.h"
+#include "kassio/dashboard/PaymentVC.h"
 #include "kassio/entry/KassioManager.h"
 #include "kassio/platform/foundation/NotificationCenter.h"
 #include "kassio/platform/foundation/Platform.h"
@@ -79,6 +80,17 @@ std::shared_ptr<platform::Screen> paymentModeSheet(ArgumentReader& values) {
   auto sheet = PaymentModesVC::make(std::move(inputs));
   sheet->payDelegate = reporter;
   return sheet;
+}
+
+std::shared_ptr<platform::Screen> paymentScreenFromPayLater(ArgumentReader& values) {
+  auto tids = allTids(values);
+  auto amount = values.text("txnAmount");
+  auto number = values.text("mobileNumber");
+  const bool offerApplied = values.boolean("isOfferApplied", false);
+  configureSelectedTerminals(values);
+  if (!values.ok()) return nullptr;
+  return KassioManager::getNewViewControllerFromPayLater(std::move(tids), terminalInfoData(values), std::move(amount),
+                                                         std::move(number), offerApplied);
 }
 
 }  // namespace kassio::sim

@@ -22,4 +22,8 @@ std::shared_ptr<platform::Screen> payLaterFlowScreen(ArgumentReader& values);
 // (null for none) and `isTapOnPhone`.
 std::shared_ptr<platform::Screen> paymentModeSheet(ArgumentReader& values);
 
+// The payment screen as the pay-later entry makes it: `allTids` and `terminalInfoData` as above,
+// `txnAmount`, `mobileNumber` and `isOfferApplied`.
+std::shared_ptr<platform::Screen> paymentScreenFromPayLater(ArgumentReader& values);
+
 }  // namespace kassio::sim

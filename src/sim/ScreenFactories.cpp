@@ -103,6 +103,7 @@ const std::map<std::string, Factory>& factories() {
       {"getViewControllerWithNimbleportFlow", &nimbleportFlowScreen},
       {"getViewControllerWithPayLaterFlow", &payLaterFlowScreen},
       {"PaymentModesVC", &paymentModeSheet},
+      {"getNewViewControllerFromPayLater", &paymentScreenFromPayLater},
       {"PaymentModesStatusVC", &paymentStatusScreen},
       {"SelectTIDsVC", &selectTIDsScreen},
       {"QRCodeVC", &qrCodeScreen},

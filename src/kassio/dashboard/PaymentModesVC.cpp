@@ -5,7 +5,7 @@
 #include "kassio/platform/text/DecimalReading.h"
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
-#include "kassio/ui/VedavUzAlertViewControllerViewController.h"
+#include "kassio/ui/AlertPresenter.h"
 #include "kassio/ui/ModuleColors.h"
 
 namespace kassio {
@@ -19,16 +19,9 @@ constexpr Color kTileBorder{0xF4, 0xF3, 0xF3, 1};
 constexpr Color kEnabledText{0x19, 0x19, 0x19, 1};
 constexpr Color kDisabledText{0x6E, 0x6E, 0x6E, 1};
 
-// The sheet's notices: the dialog on its light red card with the generic icon tinted red.
+// The sheet's notices: the error card with the generic icon tinted red.
 void showNotice(const std::string& title, const std::string& description, Screen& over) {
-  auto dialog = VedavUzAlertViewControllerViewController::make({.backColor = "#FDEFED",
-                                                                .iconImage = "alertIconNew",
-                                                                .titleColor = "#E22853",
-                                                                .titleData = localize(title),
-                                                                .descData = description.empty() ? std::string()
-                                                                                                : localize(description)});
-  dialog->modalPresentationStyle = ModalPresentationStyle::overCurrentContext;
-  over.present(dialog, true);
+  showErrorAlert(localize(title), description.empty() ? std::string() : localize(description), "alertIconNew", over);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "kassio/dashboard/PaymentVC.h"
 #include "kassio/entry/KassioState.h"
 #include "kassio/entry/RoleWords.h"
 #include "kassio/entry/TextCase.h"
@@ -284,6 +285,15 @@ std::shared_ptr<PaymentModesViewLoadableVC> KassioManager::getViewControllerWith
     std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData) {
   decodeTerminalList(terminalInfoData);
   return PaymentModesViewController::makeNimbleport(KassioState::shared().authMPosAPI, std::move(allTids));
+}
+
+std::shared_ptr<PaymentVC> KassioManager::getNewViewControllerFromPayLater(
+    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData, std::string txnAmount,
+    std::string mobileNumber, bool /*isOfferApplied*/) {
+  decodeTerminalList(terminalInfoData);
+  auto screen = PaymentVC::make({.isFromPayLater = true, .mobile = std::move(mobileNumber), .amt = std::move(txnAmount)});
+  KassioState::shared().allTids = std::move(allTids);
+  return screen;
 }
 
 std::shared_ptr<PaymentModesViewController> KassioManager::getViewControllerWithPayLaterFlow(

@@ -31,6 +31,7 @@ namespace kassio {
 
 class PaymentStatusBannerViewController;
 class PaymentModesViewController;
+class PaymentVC;
 
 // The host's door into the module: configuration, the outlet selection and the user's highest
 // role. Everything lands in KassioState::shared(). Also the module-state forms of the rules that
@@ -121,6 +122,13 @@ class KassioManager {
     std::string mobileNumber;
     std::string plCustId;
   };
+  // getNewViewControllerFromPayLater(allTids:terminalInfoData:txnAmount:mobileNumber:isOfferApplied:)
+  // — decodes the terminal list, stores `allTids` and makes the payment screen with the amount
+  // and the customer's number handed in; `isOfferApplied` is taken and not used.
+  static std::shared_ptr<PaymentVC> getNewViewControllerFromPayLater(std::vector<TerminalEntry> allTids,
+                                                                     const std::optional<std::string>& terminalInfoData,
+                                                                     std::string txnAmount, std::string mobileNumber,
+                                                                     bool isOfferApplied);
   // getViewControllerWithPayLaterFlow(allTids:terminalInfoData:userDetails:totalSettleAmount:
   // textCompletion:getSettleAmount:) — decodes the terminal list and makes the mode-selection
   // screen that settles a pay-later due; `textCompletion` gives the settle amount's text as the

@@ -7,6 +7,7 @@
 #include "kassio/entry/NotificationName.h"
 #include "kassio/payment/AmountEntryFormatter.h"
 #include "kassio/payment/ContactNumber.h"
+#include "kassio/payment/ContactsAccess.h"
 #include "kassio/payment/PaymentEntryRules.h"
 #include "kassio/payment/PreviewPopupVC.h"
 #include "kassio/paylater/PaylaterIntroductionVC.h"
@@ -46,18 +47,6 @@ std::vector<std::string> selectedTerminalNumbers() {
   std::vector<std::string> numbers;
   for (const auto& terminal : KassioState::shared().selectedTerminals) numbers.push_back(terminal.tid.tidNumber);
   return numbers;
-}
-
-template <class T>
-std::optional<T> anyAs(const std::any& value) {
-  if (const auto* held = std::any_cast<T>(&value)) return *held;
-  return std::nullopt;
-}
-
-template <class T>
-std::optional<T> userInfoAs(const Notification& note, const std::string& key) {
-  auto found = note.userInfo.find(key);
-  return found == note.userInfo.end() ? std::nullopt : anyAs<T>(found->second);
 }
 
 }  // namespace
@@ -490,32 +479,7 @@ void PaymentModesDetailsVC::didCheckUpi(const SimpleAPIResponse& response) {
 // ---- Contacts ----
 
 void PaymentModesDetailsVC::contactListButtonTapped() {
-  auto& contacts = *Platform::current().contacts;
-  switch (contacts.authorizationStatus()) {
-    case ContactsAuthorizationStatus::restricted:
-    case ContactsAuthorizationStatus::denied: return showContactsSettingsAlert();
-    case ContactsAuthorizationStatus::notDetermined:
-      // The answer comes on the main run loop: the picker opens there.
-      return contacts.requestAccess(weakly(this, [](Self& screen, bool granted) {
-        if (granted) screen.presentContactPicker();
-      }));
-    case ContactsAuthorizationStatus::authorized: return presentContactPicker();
-  }
-}
-
-void PaymentModesDetailsVC::presentContactPicker() {
-  Platform::current().contacts->presentPicker(*this, std::static_pointer_cast<Self>(shared_from_this()), true);
-}
-
-void PaymentModesDetailsVC::showContactsSettingsAlert() {
-  auto alert = std::make_shared<AlertController>(
-      localize("Please Allow Access"),
-      localize("Allow Orvello 360 to access contacts?") + "\n\n" +
-          localize("Please go to your device's settings > Privacy > Contact and set Orvello 360 to ON"));
-  alert->addAction({localize("Settings"), AlertActionStyle::defaultStyle,
-                    [] { Platform::current().urlOpener->openApplicationSettings(); }});
-  alert->addAction({localize("Not Now"), AlertActionStyle::cancel, {}});
-  present(alert, true);
+  pickContact(*this, std::static_pointer_cast<Self>(shared_from_this()));
 }
 
 // A contact without a phone number leaves the form as it is.

@@ -203,8 +203,6 @@ class PaymentModesDetailsVC final : public platform::Screen,
   void hideOfferStrip();
   void applyFinalOfferRule();
 
-  void presentContactPicker();
-  void showContactsSettingsAlert();
 
   void didRecogniseCustomer(const LoyaltyResponse& response);
   void didFindPayLaterCustomer(const GetCustomerResponse& response);

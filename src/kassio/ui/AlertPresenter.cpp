@@ -39,4 +39,15 @@ void showAlert(const std::optional<std::string>& title, const std::optional<std:
   if (presenter) presenter->present(dialog, true);
 }
 
+void showErrorAlert(const std::string& title, const std::string& description, const std::string& icon,
+                    platform::Screen& presenter) {
+  auto dialog = VedavUzAlertViewControllerViewController::make({.backColor = kError.backColor,
+                                                                .iconImage = icon,
+                                                                .titleColor = kError.titleColor,
+                                                                .titleData = title,
+                                                                .descData = description});
+  dialog->modalPresentationStyle = platform::ModalPresentationStyle::overCurrentContext;
+  presenter.present(dialog, true);
+}
+
 }  // namespace kassio

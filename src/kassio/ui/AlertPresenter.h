@@ -17,4 +17,10 @@ void showAlert(const std::optional<std::string>& title, const std::optional<std:
                bool warning, std::shared_ptr<platform::Screen> presenter = nullptr,
                std::function<void()> closeAction = {});
 
+// The error card ("#FDEFED", title "#E22853") with the icon a screen chooses: "imgRedAlert" as
+// drawn, any other the generic icon tinted red. The texts come localised; an empty description
+// is left out. Shown over `presenter`.
+void showErrorAlert(const std::string& title, const std::string& description, const std::string& icon,
+                    platform::Screen& presenter);
+
 }  // namespace kassio

@@ -1,0 +1,68 @@
+#include "kassio/dashboard/OutletFilterSelection.h"
+
+#include "kassio/platform/text/Localization.h"
+
+namespace kassio {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kSummaryCaption{0x6B, 0x72, 0x80, 1};
+constexpr Color kSummaryValue{0x11, 0x18, 0x27, 1};
+
+SelectedTerminal terminalOf(const MainTID& tid, const MainOutlates& outlet, const MainMID& mid) {
+  return {.tid = tid, .address = outlet.address, .mid = mid};
+}
+
+}  // namespace
+
+OutletFilterSelection OutletFilterSelection::collect(const std::optional<MainFilterData>& filterData) {
+  OutletFilterSelection picked;
+  if (!filterData) return picked;
+  for (const auto& company : filterData->cids)
+    for (const auto& brand : company.brandList)
+      for (const auto& city : brand.cities)
+        for (const auto& outlet : city.outlates)
+          for (const auto& mid : outlet.mids) {
+            if (mid.isSelected) picked.dbaName = company.cidName;
+            for (const auto& tid : mid.tids) {
+              if (!mid.isSelected && !tid.isSelected) continue;
+              if (!mid.isSelected) picked.tidNumbers.push_back(tid.tidNumber);
+              picked.terminals.push_back(terminalOf(tid, outlet, mid));
+            }
+          }
+  return picked;
+}
+
+std::optional<OutletFilterSelection::Outlet> OutletFilterSelection::selectedOutlet(
+    const std::optional<MainFilterData>& filterData) {
+  if (!filterData) return std::nullopt;
+  for (const auto& company : filterData->cids) {
+    if (!company.isSelected) continue;
+    Outlet chosen{.companyName = company.cidName, .outletTitle = std::nullopt};
+    for (const auto& brand : company.brandList)
+      for (const auto& city : brand.cities)
+        for (const auto& outlet : city.outlates)
+          if (outlet.isSelected) chosen.outletTitle = outlet.outlatesName + " ";
+    return chosen;
+  }
+  return std::nullopt;
+}
+
+AttributedString OutletFilterSelection::tidSummary(const std::vector<std::string>& tids) {
+  AttributedString summary{{TextRun{"Tids: ", std::nullopt, kSummaryCaption},
+                            TextRun{tids.empty() ? std::string() : tids[0], std::nullopt, kSummaryValue}}};
+  if (tids.size() >= 2) {
+    summary.runs.push_back(TextRun{" | ", std::nullopt, kSummaryCaption});
+    summary.runs.push_back(TextRun{tids[1], std::nullopt, kSummaryValue});
+  }
+  if (tids.size() >= 3) {
+    summary.runs.push_back(TextRun{" | ", std::nullopt, kSummaryCaption});
+    summary.runs.push_back(
+        TextRun{"+" + std::to_string(tids.size() - 2) + " " + localize("more"), std::nullopt, kSummaryValue});
+  }
+  return summary;
+}
+
+}  // namespace kassio

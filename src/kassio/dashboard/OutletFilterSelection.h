@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kassio/entry/MainFilterData.h"
+#include "kassio/entry/SelectedTerminal.h"
+#include "kassio/platform/ui/AttributedString.h"
+
+namespace kassio {
+
+// What the merchant picked in the outlet filter, as the payments dashboard and the payment
+// screen read it.
+struct OutletFilterSelection {
+  // The TIDs ticked one by one under a MID that is not itself ticked.
+  std::vector<std::string> tidNumbers;
+  // Every terminal picked, all of a ticked MID's or the ones ticked singly, with the outlet's
+  // address and the MID.
+  std::vector<SelectedTerminal> terminals;
+  // The company of the last ticked MID: the merchant's trading name.
+  std::optional<std::string> dbaName;
+
+  static OutletFilterSelection collect(const std::optional<MainFilterData>& filterData);
+
+  // The first selected company's name and its last selected outlet's name (followed by one
+  // space, as the filter button shows it); none without a selected company or outlet.
+  struct Outlet {
+    std::string companyName;
+    std::optional<std::string> outletTitle;
+  };
+  static std::optional<Outlet> selectedOutlet(const std::optional<MainFilterData>& filterData);
+
+  // "Tids: " then the first two TIDs and "+N more" for the rest, in the summary's two greys.
+  static platform::AttributedString tidSummary(const std::vector<std::string>& tids);
+};
+
+}  // namespace kassio
