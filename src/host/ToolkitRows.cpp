@@ -422,8 +422,10 @@ ElementRow<platform::AnimationView> animationRow() {
       .measure = [](const AnimationView&, ElementLayout&, double, LayoutBox&) { return kAnimationSize; },
       .contentWidth = [](const AnimationView&, ElementLayout&) { return kAnimationSize; },
       .paint =
-          [](const AnimationView&, PngRenderer&, cairo_t* cr, const LayoutBox& box) {
+          [](const AnimationView& view, PngRenderer& png, cairo_t* cr, const LayoutBox& box) {
             const auto& size = box.frame.size;
+            // The frame on show; an animation without frames shows its placeholder.
+            if (auto frame = view.currentFrame()) return png.images().draw(cr, *frame, {{0, 0}, size}, std::nullopt);
             double side = std::min(size.width, size.height);
             if (side <= 0) return;
             cairo_save(cr);
@@ -442,8 +444,11 @@ ElementRow<platform::AnimationView> animationRow() {
       .css =
           ".k-animation{position:absolute;inset:0;margin:auto;aspect-ratio:1;max-width:100%;max-height:100%;"
           "border-radius:16%;background:#EEF0F2}",
-      .content = [](const AnimationView&, HtmlRenderer&, const LayoutBox&,
-                    std::string& out) { out += "<span class=\"k-animation\"></span>"; },
+      .content =
+          [](const AnimationView& view, HtmlRenderer& html, const LayoutBox&, std::string& out) {
+            if (auto frame = view.currentFrame()) return void(out += html.imageHtml(*frame, false, view, "k-img", ""));
+            out += "<span class=\"k-animation\"></span>";
+          },
   };
 }
 

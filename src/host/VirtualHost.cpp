@@ -1,5 +1,6 @@
 #include "host/VirtualHost.h"
 
+#include "host/BundleAnimationPlayer.h"
 #include "host/CairoViewCapture.h"
 #include "kassio/platform/foundation/MemoryUserDefaults.h"
 #include "kassio/platform/foundation/RandomSource.h"
@@ -40,6 +41,7 @@ VirtualHost::VirtualHost(Settings settings)
   platform.imageLoader = imageLoader_;
   platform.contacts = contacts_;
   platform.urlOpener = urlOpener_;
+  platform.animationPlayer = std::make_shared<BundleAnimationPlayer>();
   platform.timeZone = settings.timeZone;
 
   KassioState::shared() = KassioState();

@@ -174,6 +174,10 @@ class PaymentVC final : public platform::Screen,
   void runCashFlow(const std::string& tid);
   void runSmsPayFlow(const std::string& tid);
   void showSmsPayPopup(const std::string& tid);
+  void runCardFlow(const std::string& tid, bool onPhone);
+  void startCardPayment(const std::string& tid, const std::string& cardText, const std::string& amountText);
+  void finishCardPayment(const std::string& tid, const std::string& cardText, const std::string& amountText,
+                         const std::string& initiatedTxnId);
   void showStatus(PaymentModeStatusDataModel::Fields fields, const std::string& tid);
 
   std::shared_ptr<OARPaymentOfferRedeemApiVC> paymentOfferBannerVC_;

@@ -7,9 +7,14 @@
 #include "kassio/dashboard/PaymentVC.h"
 #include "kassio/entry/KassioManager.h"
 #include "kassio/entry/KassioState.h"
+#include "kassio/payment/CardPOSPopup.h"
 #include "kassio/payment/CashAndSmsPayPopupVC.h"
 #include "kassio/payment/MobileNumberPopupVC.h"
 #include "kassio/payment/PaymentModeValidator.h"
+#include "kassio/payment/TapToPhonePopupVC.h"
+#include "kassio/platform/foundation/Platform.h"
+#include "kassio/platform/foundation/RandomSource.h"
+#include "kassio/platform/foundation/RunLoop.h"
 #include "kassio/platform/foundation/Weakly.h"
 #include "kassio/platform/text/Base64.h"
 #include "kassio/platform/text/DecimalReading.h"
@@ -127,9 +132,14 @@ void PaymentVC::didSelectTIDs(const std::vector<std::string>& tids, PaymentModeT
     case PaymentModeType::bharatQr: return runBharatQrFlow(tid);
     case PaymentModeType::cash: return runCashFlow(tid);
     case PaymentModeType::smsPay: return runSmsPayFlow(tid);
+    case PaymentModeType::card: {
+      const bool onPhone = isTapOnPhone;
+      isTapOnPhone = false;
+      return runCardFlow(tid, onPhone);
+    }
     default:
-      // The card flows and the detail-screen flow arrive with the card popups and the detail
-      // screen; until then these modes go no further than the terminal.
+      // The detail-screen flow arrives with the detail screen; until then these modes go no
+      // further than the terminal.
       return;
   }
 }
@@ -229,6 +239,80 @@ void PaymentVC::showSmsPayPopup(const std::string& tid) {
     });
   });
   present(popup, true);
+}
+
+// ---- Card ----
+
+// The card reader's prompts, or the phone taking the card itself, then the card requests.
+void PaymentVC::runCardFlow(const std::string& tid, bool onPhone) {
+  auto popup = CashAndSmsPayPopupVC::make(
+      {.mobileNo = mobile, .selectedTid = tid, .selectedPaymentMethod = PaymentModeType::card, .isTapOnPhone = onPhone});
+  popup->closeCompletion = weakly(this, [](Self& screen) { screen.openModeSheet(); });
+  popup->tidCompletion = weakly(this, [tid](Self& screen) {
+    screen.didSelectPaymentMode(PaymentModeType::card, true, tid, false);
+  });
+  popup->completion = weakly(this, [tid, onPhone](Self& screen, const std::string& cardText) {
+    const std::string amountText = screen.requestAmount();
+    if (onPhone) {
+      auto tap = TapToPhonePopupVC::make(amountText);
+      tap->modalPresentationStyle = ModalPresentationStyle::overFullScreen;
+      tap->apiCompletion = weakly(&screen, [tid, cardText, amountText](Self& self) {
+        self.startCardPayment(tid, cardText, amountText);
+      });
+      screen.present(tap, true);
+      return;
+    }
+    screen.present(CardPOSPopup::make("CardTap", localize("Please dip / tap / swipe the Card in the Card Reader.")),
+                   true);
+    Platform::current().runLoop->asyncAfter(2.0, weakly(&screen, [tid, cardText, amountText](Self& self) {
+      auto prompt = self.presentedScreen();
+      if (!prompt) return;
+      prompt->dismiss(true, weakly(&self, [tid, cardText, amountText](Self& again) {
+        again.present(CardPOSPopup::make("CardPin", localize("Please enter PIN on the Card Reader.")), true);
+        again.startCardPayment(tid, cardText, amountText);
+      }));
+    }));
+  });
+  present(popup, true);
+}
+
+void PaymentVC::startCardPayment(const std::string& tid, const std::string& cardText, const std::string& amountText) {
+  const std::string description = txtPaymentFor->text;
+  transactionDelegate->handleCardTxnData(
+      tid, amountText, description, requestTimestamp(), "", cardText, "", "Initiated", "", "", "",
+      weakly(this, [tid, cardText, amountText](Self& screen, const CashPayResponse& initiated) {
+        screen.transactionDelegate->validateCardTxnSession(
+            weakly(&screen, [tid, cardText, amountText, txnId = initiated.mTxnid.value_or("")](
+                                Self& self, const CashPayResponse&) {
+              self.finishCardPayment(tid, cardText, amountText, txnId);
+            }));
+      }));
+}
+
+void PaymentVC::finishCardPayment(const std::string& tid, const std::string& cardText, const std::string& amountText,
+                                  const std::string& initiatedTxnId) {
+  auto& random = *Platform::current().random;
+  const auto sixDigits = [&random] { return std::to_string(100000 + random.next() % 900000); };
+  const std::string description = txtPaymentFor->text;
+  const std::string first = sixDigits();
+  const std::string second = sixDigits();
+  transactionDelegate->handleCardTxnData(
+      tid, amountText, description, requestTimestamp(), "", cardText, "", "", first, second, initiatedTxnId,
+      weakly(this, [tid, cardText, amountText, description](Self& screen, const CashPayResponse& response) {
+        auto fields = PaymentModeStatusDataModel::Fields{.amount = amountText,
+                                                         .paymentMode = "Card",
+                                                         .txnId = response.mTxnid.value_or(""),
+                                                         .contactNo = cardText,
+                                                         .status = response.status.value_or(""),
+                                                         .terminalID = tid,
+                                                         .desc = description,
+                                                         .payerVPA = response.payerVpa.value_or("")};
+        auto prompt = screen.presentedScreen();
+        if (!prompt) return screen.showStatus(std::move(fields), tid);
+        prompt->dismiss(true, weakly(&screen, [fields = std::move(fields), tid](Self& self) {
+          self.showStatus(fields, tid);
+        }));
+      }));
 }
 
 // The receipt over the whole screen; without the bank's services there is none to show.

@@ -18,6 +18,7 @@ class ShareSheet;
 class ImageLoader;
 class ContactsService;
 class UrlOpener;
+class AnimationPlayer;
 
 // The operating services the module runs on, installed once by the host (the simulator, the
 // driver, a test) before the module is used: what an app gets from its OS as process-wide
@@ -35,6 +36,7 @@ struct Platform {
   std::shared_ptr<ImageLoader> imageLoader;
   std::shared_ptr<ContactsService> contacts;
   std::shared_ptr<UrlOpener> urlOpener;
+  std::shared_ptr<AnimationPlayer> animationPlayer;
   std::string timeZone = "Asia/Kolkata";  // IANA id of the device's time zone
   double screenScale = 3;
   // The module's resources (i18n/, images/); when empty, found as ResourceDirectory describes.
