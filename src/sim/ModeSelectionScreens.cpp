@@ -6,6 +6,9 @@
 #include "kassio/dashboard/PaymentModesVC.h"
 #include "kassio/dashboard/PaymentVC.h"
 #include "kassio/entry/KassioManager.h"
+#include "kassio/entry/KassioState.h"
+#include "kassio/payment/PaymentModesDetailVC.h"
+#include "kassio/transactions/PaymentModeTransactionDelegate.h"
 #include "kassio/platform/foundation/NotificationCenter.h"
 #include "kassio/platform/foundation/Platform.h"
 #include "kassio/payment/PaymentModesViewController.h"
@@ -91,6 +94,30 @@ std::shared_ptr<platform::Screen> paymentScreenFromPayLater(ArgumentReader& valu
   if (!values.ok()) return nullptr;
   return KassioManager::getNewViewControllerFromPayLater(std::move(tids), terminalInfoData(values), std::move(amount),
                                                          std::move(number), offerApplied);
+}
+
+std::shared_ptr<platform::Screen> paymentDetailScreen(ArgumentReader& values) {
+  PaymentModesDetailVC::Inputs inputs{.txtAmount = values.text("txtAmount"),
+                                      .transactionDelegate = std::make_shared<PaymentModeTransactionDelegate>(),
+                                      .txtDesc = values.text("txtDesc"),
+                                      .txtMobileNumber = values.text("txtMobileNumber")};
+  if (auto mode = values.optionalText("selectedPaymentMethod")) {
+    inputs.selectedPaymentMethod = paymentModeTypeNamed(*mode);
+    if (!inputs.selectedPaymentMethod) values.mismatch("selectedPaymentMethod", "a payment mode's case name");
+  }
+  auto tids = values.record<std::vector<std::string>>("strSelectedTID", "a list of texts", false)
+                  .value_or(std::vector<std::string>{});
+  auto plCustId = values.text("plCustId");
+  configureSelectedTerminals(values);
+  if (!values.ok()) return nullptr;
+  auto screen = PaymentModesDetailVC::make(std::move(inputs));
+  if (auto selected = KassioState::shared().selectedTid; selected && !tids.empty()) {
+    selected->tid = tids.front();
+    screen->selectedTID = std::move(selected);
+  }
+  screen->strSelectedTID = std::move(tids);
+  screen->plCustId = std::move(plCustId);
+  return screen;
 }
 
 }  // namespace kassio::sim

@@ -26,4 +26,10 @@ std::shared_ptr<platform::Screen> paymentModeSheet(ArgumentReader& values);
 // `txnAmount`, `mobileNumber` and `isOfferApplied`.
 std::shared_ptr<platform::Screen> paymentScreenFromPayLater(ArgumentReader& values);
 
+// The payment screen's detail screen: `txtAmount`, `txtDesc`, `selectedPaymentMethod` (case name),
+// `txtMobileNumber`, `strSelectedTID` (texts), `plCustId`; the selected terminal is the fixture's
+// `selectedTid` with its TID replaced by the first of `strSelectedTID`, as the payment screen sets it;
+// `selectedTerminals` as above, for its TID sheet.
+std::shared_ptr<platform::Screen> paymentDetailScreen(ArgumentReader& values);
+
 }  // namespace kassio::sim

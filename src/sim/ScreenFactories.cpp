@@ -104,6 +104,7 @@ const std::map<std::string, Factory>& factories() {
       {"getViewControllerWithPayLaterFlow", &payLaterFlowScreen},
       {"PaymentModesVC", &paymentModeSheet},
       {"getNewViewControllerFromPayLater", &paymentScreenFromPayLater},
+      {"PaymentModesDetailVC", &paymentDetailScreen},
       {"PaymentModesStatusVC", &paymentStatusScreen},
       {"SelectTIDsVC", &selectTIDsScreen},
       {"QRCodeVC", &qrCodeScreen},

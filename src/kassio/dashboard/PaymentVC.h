@@ -175,6 +175,8 @@ class PaymentVC final : public platform::Screen,
   void runSmsPayFlow(const std::string& tid);
   void showSmsPayPopup(const std::string& tid);
   void runCardFlow(const std::string& tid, bool onPhone);
+  void runDetailScreenFlow(PaymentModeType mode, const std::string& tid);
+  void pushDetailScreen(PaymentModeType mode, const std::string& tid);
   void startCardPayment(const std::string& tid, const std::string& cardText, const std::string& amountText);
   void finishCardPayment(const std::string& tid, const std::string& cardText, const std::string& amountText,
                          const std::string& initiatedTxnId);

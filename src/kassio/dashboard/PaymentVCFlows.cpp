@@ -11,6 +11,7 @@
 #include "kassio/payment/CashAndSmsPayPopupVC.h"
 #include "kassio/payment/MobileNumberPopupVC.h"
 #include "kassio/payment/PaymentModeValidator.h"
+#include "kassio/payment/PaymentModesDetailVC.h"
 #include "kassio/payment/TapToPhonePopupVC.h"
 #include "kassio/platform/foundation/Platform.h"
 #include "kassio/platform/foundation/RandomSource.h"
@@ -25,6 +26,7 @@
 #include "kassio/terminals/DefaultTidStore.h"
 #include "kassio/terminals/QRCodeVC.h"
 #include "kassio/terminals/SelectTIDsVC.h"
+#include "kassio/transactions/PaymentModeTransactionDelegate.h"
 #include "kassio/transactions/RequestTimestamp.h"
 #include "kassio/ui/AlertPresenter.h"
 
@@ -137,10 +139,7 @@ void PaymentVC::didSelectTIDs(const std::vector<std::string>& tids, PaymentModeT
       isTapOnPhone = false;
       return runCardFlow(tid, onPhone);
     }
-    default:
-      // The detail-screen flow arrives with the detail screen; until then these modes go no
-      // further than the terminal.
-      return;
+    default: return runDetailScreenFlow(mode, tid);
   }
 }
 
@@ -241,6 +240,34 @@ void PaymentVC::showSmsPayPopup(const std::string& tid) {
   present(popup, true);
 }
 
+// ---- Detail screen ----
+
+// UPI collect and the other modes finish on the detail screen; the ones that need the
+// customer ask for the number first when there is none.
+void PaymentVC::runDetailScreenFlow(PaymentModeType mode, const std::string& tid) {
+  if (mode == PaymentModeType::upiCollect || !mobile.empty()) return pushDetailScreen(mode, tid);
+  auto popup = MobileNumberPopupVC::make();
+  popup->completion = weakly(this, [mode, tid](Self& screen, const std::string& typed) {
+    screen.mobile = typed;
+    screen.pushDetailScreen(mode, tid);
+  });
+  present(popup, true);
+}
+
+void PaymentVC::pushDetailScreen(PaymentModeType mode, const std::string& tid) {
+  auto details = PaymentModesDetailVC::make({.txtAmount = requestAmount(),
+                                             .transactionDelegate = std::make_shared<PaymentModeTransactionDelegate>(),
+                                             .txtDesc = txtPaymentFor->text,
+                                             .selectedPaymentMethod = mode,
+                                             .txtMobileNumber = mobile});
+  details->strSelectedTID = {tid};
+  if (auto selected = KassioState::shared().selectedTid) {
+    selected->tid = tid;
+    details->selectedTID = std::move(selected);
+  }
+  if (auto* stack = navigationController()) stack->pushViewController(details, true);
+}
+
 // ---- Card ----
 
 // The card reader's prompts, or the phone taking the card itself, then the card requests.
@@ -317,14 +344,9 @@ void PaymentVC::finishCardPayment(const std::string& tid, const std::string& car
 
 // The receipt over the whole screen; without the bank's services there is none to show.
 void PaymentVC::showStatus(PaymentModeStatusDataModel::Fields fields, const std::string& tid) {
-  const auto& state = KassioState::shared();
-  if (!state.networkManager || !state.authMPosAPI) return;
-  auto status = PaymentModesStatusVC::make(
-      {.data = std::make_shared<PaymentModeStatusDataModel>(std::move(fields)),
-       .delegate = std::static_pointer_cast<Self>(shared_from_this()),
-       .api = state.authMPosAPI,
-       .resendApi = std::make_shared<ResendReceiptAPI>(ResendReceiptAPI{state.networkManager}),
-       .selectedTID = tid});
+  if (!KassioState::shared().authMPosAPI) return;
+  auto status = PaymentModesStatusVC::forPayment(std::move(fields), std::static_pointer_cast<Self>(shared_from_this()), tid);
+  if (!status) return;
   status->modalPresentationStyle = ModalPresentationStyle::overFullScreen;
   present(status, true);
 }

@@ -15,6 +15,8 @@ class PaymentEntryRules {
 
   // The longest mobile number or amount a payment field takes, in characters.
   static constexpr std::size_t fieldLimit = 10;
+  // The payment link shown in message previews; the real one is the bank's, made when it is sent.
+  static constexpr const char* samplePaymentLink = "https://pay.velbank.example/Velbank/X/XXXXX";
 
   // Cash amounts are whole or half rupees: the text must contain ".00" or ".50" somewhere.
   // No text fails.

@@ -167,15 +167,9 @@ void PaymentModesDetailsVC::showPaymentStatus(const char* modeName, const std::s
 void PaymentModesDetailsVC::showStatus(PaymentModeStatusDataModel::Fields fields) {
   isAwaitingAnswer = false;
   update();
-  const auto& state = KassioState::shared();
-  if (!state.networkManager) return;
-  auto status = PaymentModesStatusVC::make(
-      {.data = std::make_shared<PaymentModeStatusDataModel>(std::move(fields)),
-       .delegate = std::static_pointer_cast<Self>(shared_from_this()),
-       .api = state.authMPosAPI,
-       .resendApi = std::make_shared<ResendReceiptAPI>(ResendReceiptAPI{state.networkManager}),
-       .selectedTID = selectedTerminal()});
-  show(status);
+  if (auto status = PaymentModesStatusVC::forPayment(std::move(fields), std::static_pointer_cast<Self>(shared_from_this()),
+                                                     selectedTerminal()))
+    show(status);
 }
 
 }  // namespace kassio

@@ -35,7 +35,6 @@ constexpr const char* kFirstPayLaterKey = "isFirstPL";
 constexpr Color kFieldBorder{0xB4, 0xB8, 0xB1, 1};
 constexpr Color kVerified{0x34, 0xC7, 0x59, 1};  // the system green
 constexpr Color kInvalid{0xFF, 0x3B, 0x30, 1};   // the system red
-constexpr const char* kSamplePaymentLink = "https://pay.velbank.example/Velbank/X/XXXXX";
 
 void warn(const std::string& message) { showAlert(localize(message), std::string{}, true); }
 
@@ -75,7 +74,7 @@ std::string PaymentModesDetailsVC::amountWithoutGrouping(const std::string& text
 
 std::string PaymentModesDetailsVC::previewMessage(const std::string& dbaName, const std::string& amountText) {
   return dbaName + " " + localize("has requested payment of Rs.") + " " + amountText + " " +
-         localize(std::string("via Orvello 360. To pay ") + kSamplePaymentLink);
+         localize(std::string("via Orvello 360. To pay ") + PaymentEntryRules::samplePaymentLink);
 }
 
 const std::shared_ptr<OARPaymentOfferRedeemApiVC>& PaymentModesDetailsVC::paymentOfferBannerVC() {

@@ -268,6 +268,18 @@ void PaymentModesStatusVC::actionButtonTapped() {
   tellDelegateAndLeave();
 }
 
+std::shared_ptr<PaymentModesStatusVC> PaymentModesStatusVC::forPayment(PaymentModeStatusDataModel::Fields fields,
+                                                                     std::weak_ptr<PaymentModeStatusDelegate> delegate,
+                                                                     std::string selectedTID) {
+  const auto& state = KassioState::shared();
+  if (!state.networkManager) return nullptr;
+  return make({.data = std::make_shared<PaymentModeStatusDataModel>(std::move(fields)),
+               .delegate = std::move(delegate),
+               .api = state.authMPosAPI,
+               .resendApi = std::make_shared<ResendReceiptAPI>(ResendReceiptAPI{state.networkManager}),
+               .selectedTID = std::move(selectedTID)});
+}
+
 void PaymentModesStatusVC::closeButtonTapped() { tellDelegateAndLeave(); }
 
 void PaymentModesStatusVC::tellDelegateAndLeave() {

@@ -51,6 +51,10 @@ class PaymentModesStatusVC final : public platform::Screen {
                                                        platform::jsonField("selectedTID", &Inputs::selectedTID));
   };
   static std::shared_ptr<Self> make(Inputs inputs) { return platform::makeScreen<Self>(std::move(inputs)); }
+  // The receipt of a payment just taken, with the module's bank services; none without the
+  // module's Netlane manager.
+  static std::shared_ptr<Self> forPayment(PaymentModeStatusDataModel::Fields fields,
+                                          std::weak_ptr<PaymentModeStatusDelegate> delegate, std::string selectedTID);
 
   Inputs inputs;
   // The card row's kind and brand icons, by asset name.
