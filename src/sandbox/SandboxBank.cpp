@@ -14,8 +14,10 @@
 #include "sandbox/CustomerDesk.h"
 #include "sandbox/OfferDesk.h"
 #include "sandbox/PaymentDesk.h"
+#include "sandbox/QrCodePng.h"
 #include "sandbox/RequestDigest.h"
 #include "sandbox/StatementDesk.h"
+#include "sandbox/UpiPaymentUri.h"
 
 namespace kassio::sandbox {
 
@@ -65,6 +67,12 @@ class SandboxBank::Teller {
     } catch (const std::exception& failure) {
       return failureReply(std::string("The bank could not complete the request: ") + failure.what(), 500);
     }
+  }
+
+  std::optional<std::vector<std::uint8_t>> staticQrPng(const std::string& tid) const {
+    const SeedTerminal* terminal = bank_.terminalNamed(tid);
+    if (!terminal || !terminal->vpa) return std::nullopt;
+    return qrCodePng(upiStaticUri(*terminal->vpa, terminal->payeeName.value_or("")));
   }
 
   std::optional<AuthMPosData> authMPosData(const std::string& tid) const {
@@ -177,5 +185,9 @@ BankReply SandboxBank::handle(std::string_view caseName, const platform::JsonVal
 BankReply SandboxBank::handle(const AuthCustome& request) { return handle(request.caseName(), wireBody(request)); }
 
 std::optional<AuthMPosData> SandboxBank::authMPosData(const std::string& tid) const { return teller_->authMPosData(tid); }
+
+std::optional<std::vector<std::uint8_t>> SandboxBank::staticQrPng(const std::string& tid) const {
+  return teller_->staticQrPng(tid);
+}
 
 }  // namespace kassio::sandbox

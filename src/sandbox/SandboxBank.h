@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kassio/entry/AuthMPosData.h"
 #include "kassio/platform/foundation/Date.h"
@@ -43,6 +45,9 @@ class SandboxBank {
   // What the terminal-authorisation service says of a terminal: its provisioning in the seed;
   // none for a terminal the bank does not know.
   std::optional<AuthMPosData> authMPosData(const std::string& tid) const;
+  // The terminal's printed-style QR code (its UPI address, any amount) as a PNG; none for a
+  // terminal the bank does not hold or one without a UPI address.
+  std::optional<std::vector<std::uint8_t>> staticQrPng(const std::string& tid) const;
 
   ~SandboxBank();
   SandboxBank(const SandboxBank&) = delete;

@@ -193,6 +193,32 @@ SandboxServer::SandboxServer(std::shared_ptr<SandboxBank> bank, Settings setting
 
 SandboxServer::~SandboxServer() { stop(); }
 
+bool SandboxServer::serveStaticQr(const httplib::Request& request, httplib::Response& response) const {
+  static constexpr std::string_view prefix = "/static-qr/";
+  static constexpr std::string_view suffix = ".png";
+  const std::string_view path = request.path;
+  if (!path.starts_with(prefix) || !path.ends_with(suffix) || path.size() <= prefix.size() + suffix.size()) return false;
+  const std::string tid(path.substr(prefix.size(), path.size() - prefix.size() - suffix.size()));
+  if (!std::all_of(tid.begin(), tid.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    return false;
+  if (request.method != "GET" && request.method != "HEAD") {
+    response.set_header("Allow", "GET");
+    setFailure(response, 405, "Static QR codes are fetched with GET");
+    return true;
+  }
+  std::optional<std::vector<std::uint8_t>> png;
+  {
+    std::lock_guard lock(bankMutex_);
+    png = bank_->staticQrPng(tid);
+  }
+  if (!png) {
+    setFailure(response, 404, "No static QR code for terminal " + tid);
+    return true;
+  }
+  response.set_content(std::string(png->begin(), png->end()), "image/png");
+  return true;
+}
+
 bool SandboxServer::refuseEarly(const httplib::Request& request, httplib::Response& response) const {
   if (request.path == healthPath) {
     if (request.method == "GET" || request.method == "HEAD") {
@@ -203,6 +229,7 @@ bool SandboxServer::refuseEarly(const httplib::Request& request, httplib::Respon
     }
     return true;
   }
+  if (serveStaticQr(request, response)) return true;
   if (!isCasePath(request.path)) {
     setFailure(response, 404, "Requests go to " + std::string(wirePathPrefix) + "<case>");
     return true;

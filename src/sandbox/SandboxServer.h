@@ -63,13 +63,15 @@ class SandboxServer {
   // Answers what can be told from the request line and headers alone, before the body is read:
   // false lets the request on to the bank.
   bool refuseEarly(const httplib::Request& request, httplib::Response& response) const;
+  // GET /static-qr/<TID>.png: the terminal's static QR code, public as a printed one is.
+  bool serveStaticQr(const httplib::Request& request, httplib::Response& response) const;
   void answer(const httplib::Request& request, httplib::Response& response, const std::string& body);
   void logAccess(const std::string& method, const std::string& target, int status,
                  std::chrono::steady_clock::duration duration) const;
 
   std::shared_ptr<SandboxBank> bank_;
   Settings settings_;
-  std::mutex bankMutex_;  // the bank serves one request at a time
+  mutable std::mutex bankMutex_;  // the bank serves one request at a time
   std::unique_ptr<Listener> server_;
   bool bound_ = false;
   std::thread thread_;

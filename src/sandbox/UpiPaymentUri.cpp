@@ -33,4 +33,8 @@ std::string upiPaymentUri(std::string_view payeeVpa, std::string_view payeeName,
   return uri;
 }
 
+std::string upiStaticUri(std::string_view payeeVpa, std::string_view payeeName) {
+  return "upi://pay?pa=" + percentEncoded(payeeVpa) + "&pn=" + percentEncoded(payeeName) + "&cu=INR";
+}
+
 }  // namespace kassio::sandbox

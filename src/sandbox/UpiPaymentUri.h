@@ -11,4 +11,7 @@ namespace kassio::sandbox {
 std::string upiPaymentUri(std::string_view payeeVpa, std::string_view payeeName, std::string_view reference,
                           std::string_view note, std::string_view amountRupees);
 
+// A terminal's static UPI link, for any amount: upi://pay?pa=<payee VPA>&pn=<payee name>&cu=INR.
+std::string upiStaticUri(std::string_view payeeVpa, std::string_view payeeName);
+
 }  // namespace kassio::sandbox

@@ -10,6 +10,7 @@
 #include "host/ContactPickerScreen.h"
 #include "host/FileContacts.h"
 #include "host/HttpNetlane.h"
+#include "sim/BankImageLoader.h"
 #include "host/RecordingUrlOpener.h"
 #include "kassio/entry/AuthMPosData.h"
 #include "kassio/platform/foundation/Platform.h"
@@ -227,6 +228,9 @@ ScriptDriver::Outcome ScriptDriver::start(ArgumentReader& command) {
     };
   } else {
     sandbox::attach(*netlane_, bank);
+    // The static QR codes the fixture's terminals name come from the same bank.
+    auto& images = platform::Platform::current().imageLoader;
+    images = std::make_shared<BankImageLoader>(images, bank);
   }
   authbase_->setFallback([bank](const std::string& tid) { return bank->authMPosData(tid); });
   if (auto failure = ModuleConfiguration::apply(switches, fixture_, {authbase_, netlane_}); !failure.empty()) {

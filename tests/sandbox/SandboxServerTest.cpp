@@ -259,6 +259,28 @@ TEST_F(SandboxServerTest, HealthCheckAndAccessLinesWithoutCustomerData) {
                                                 "POST handleCardTxnData 200", "POST - 400", "- - 400"}));
 }
 
+// A terminal's static QR code is public, as a printed one is: no token is asked for.
+TEST_F(SandboxServerTest, StaticQrCodesAreServedAsPngs) {
+  serveWithPatience();
+  httplib::Client client("127.0.0.1", port);
+  const auto code = client.Get("/static-qr/T1.png");
+  ASSERT_TRUE(code);
+  EXPECT_EQ(code->status, 200);
+  EXPECT_EQ(code->get_header_value("Content-Type"), "image/png");
+  EXPECT_EQ(code->body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+
+  const auto unknown = client.Get("/static-qr/T9.png");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
+  EXPECT_EQ(platform::parseJson(unknown->body)->at("status").get<std::string>(), "Failed");
+  const auto posted = client.Post("/static-qr/T1.png", "", "image/png");
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->status, 405);
+  const auto notATerminal = client.Get("/static-qr/T1%2F..%2Fx.png");
+  ASSERT_TRUE(notATerminal);
+  EXPECT_EQ(notATerminal->status, 404);
+}
+
 TEST_F(SandboxServerTest, TricklingClientsAreDroppedAndOthersServed) {
   // As many trickling clients as workers: before the deadline, they starved everyone else.
   SandboxServer::Settings settings;

@@ -50,16 +50,24 @@ std::map<std::string, std::string> upiQuery(const std::string& uri) {
   return query;
 }
 
+// Runs driver commands one after the other, each expected to succeed.
+class Commands {
+ public:
+  Json operator()(const std::string& command) {
+    auto result = driver_.run(Json::parse(command), ++line_);
+    EXPECT_EQ(result["ok"], true) << command << " -> " << result.dump();
+    return result;
+  }
+
+ private:
+  ScriptDriver driver_;
+  int line_ = 0;
+};
+
 // The QR screen moved to another terminal shows the bank's new code; the card saved to the
 // photo library scans as the bank's payment link for that terminal and amount.
 TEST(QrCodeScan, TheSavedCardScansAsTheBanksPaymentLink) {
-  ScriptDriver driver;
-  int line = 0;
-  auto run = [&](const std::string& command) {
-    auto result = driver.run(Json::parse(command), ++line);
-    EXPECT_EQ(result["ok"], true) << command << " -> " << result.dump();
-    return result;
-  };
+  Commands run;
   run(R"({"do":"start","fixture":")" KASSIO_SOURCE_DIR R"(/fixtures/demo-merchant.json"})");
   run(R"({"do":"open","factory":"QRCodeVC","args":{"amount":"$250","mobileNumber":"9876543210","desc":"Lunch",
       "selectedTerminals":[
@@ -84,6 +92,25 @@ TEST(QrCodeScan, TheSavedCardScansAsTheBanksPaymentLink) {
   EXPECT_EQ(query["am"], "250.00");
   EXPECT_EQ(query["cu"], "INR");
   EXPECT_EQ(query["tn"], "Lunch");
+}
+
+// The static QR screen shows the code the bank prints for the terminal: its saved card scans as
+// the terminal's UPI address, for any amount.
+TEST(QrCodeScan, TheStaticCardScansAsTheTerminalsAddress) {
+  Commands run;
+  run(R"({"do":"start","fixture":")" KASSIO_SOURCE_DIR R"(/fixtures/demo-merchant.json"})");
+  run(R"({"do":"open","factory":"ScanQRCodeVC","args":{"tidName":"T1001"}})");
+  run(R"({"do":"tap","target":"downloadButton"})");
+  auto photos = run(R"({"do":"outbox"})")["result"]["photos"];
+  ASSERT_EQ(photos.size(), 1u);
+
+  const auto uri = scan(photos[0]["path"].get<std::string>());
+  ASSERT_EQ(uri.rfind("upi://pay?", 0), 0u) << uri;
+  auto query = upiQuery(uri);
+  EXPECT_EQ(query["pa"], "acmefoods.t1001@kassiobank");
+  EXPECT_EQ(query["pn"], "Acme Foods");
+  EXPECT_EQ(query.count("am"), 0u);
+  EXPECT_EQ(query["cu"], "INR");
 }
 
 }  // namespace
