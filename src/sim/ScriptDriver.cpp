@@ -10,6 +10,7 @@
 #include "host/ContactPickerScreen.h"
 #include "host/FileContacts.h"
 #include "host/HttpNetlane.h"
+#include "kassio/entry/FiltoraOutletPickerVC.h"
 #include "sim/BankImageLoader.h"
 #include "host/RecordingUrlOpener.h"
 #include "kassio/entry/AuthMPosData.h"
@@ -122,6 +123,7 @@ const std::map<std::string, ScriptDriver::Command>& ScriptDriver::commands() {
       {"outbox", &ScriptDriver::outbox},
       {"contacts", &ScriptDriver::contacts},
       {"pickContact", &ScriptDriver::pickContact},
+      {"pickOutlet", &ScriptDriver::pickOutlet},
   };
   return table;
 }
@@ -663,6 +665,17 @@ ScriptDriver::Outcome ScriptDriver::pickContact(ArgumentReader& command) {
   } else {
     picker->pick(std::move(contact));
   }
+  return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::pickOutlet(ArgumentReader& command) {
+  const auto text = command.requiredText("uuid");
+  if (!text) return {};
+  const auto uuid = platform::Uuid::parse(*text);
+  if (!uuid) return {"pickOutlet: uuid must be an outlet identifier", {}, {}};
+  auto picker = std::dynamic_pointer_cast<FiltoraOutletPickerVC>(ScreenQuery(environment_->window()).topScreen());
+  if (!picker) return {"pickOutlet: no outlet picker is open", {}, {}};
+  if (!picker->choose(*uuid)) return {"pickOutlet: the outlet tree has no outlet " + *text, {}, {}};
   return {};
 }
 

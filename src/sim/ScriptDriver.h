@@ -89,6 +89,7 @@ class ScriptDriver {
   Outcome outbox(ArgumentReader& command);
   Outcome contacts(ArgumentReader& command);
   Outcome pickContact(ArgumentReader& command);
+  Outcome pickOutlet(ArgumentReader& command);
 
   // The merchant fixture of a start command: its file, overridden by the keys given inline.
   static std::optional<Json> loadFixture(ArgumentReader& command, std::string& error);

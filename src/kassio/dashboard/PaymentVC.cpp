@@ -4,6 +4,7 @@
 
 #include "kassio/dashboard/NumberExtensions.h"
 #include "kassio/dashboard/OutletFilterSelection.h"
+#include "kassio/entry/FiltoraManager.h"
 #include "kassio/entry/KassioManager.h"
 #include "kassio/entry/KassioState.h"
 #include "kassio/entry/NotificationName.h"
@@ -116,7 +117,8 @@ void PaymentVC::loadView() {
                         .box = {.size = {32, 32}}})),
         KASSIO_ACTION(onCloseClicked));
   closeButton->tintColor = palette::text;
-  add(filterButton, bar, makeButton({.font = Font{"Inter-SemiBold", 16}, .titleColor = palette::text}));
+  onTap(add(filterButton, bar, makeButton({.font = Font{"Inter-SemiBold", 16}, .titleColor = palette::text})),
+        KASSIO_ACTION(locationFilterDropDownButtonTapped));
   add(terminalTitleLabel, makeLabel({.font = Font{"Inter-Regular", 13}, .color = palette::caption,
                                      .box = {.origin = {16, 56}, .size = {358, 20}}}));
 
@@ -252,6 +254,19 @@ void PaymentVC::collectFilterSelection() {
   terminalTitleLabel->setAttributedText(OutletFilterSelection::tidSummary(picked.tidNumbers));
   if (showsOfferStrip) reloadOfferStrip(inputs.amt);
   refreshEntry();
+}
+
+// The outlet picker: the chosen outlet becomes the module's, and the screen follows it.
+void PaymentVC::locationFilterDropDownButtonTapped() {
+  auto picker = FiltoraManager::showPaymentDashBoard(
+      KassioState::shared().filterData().value_or(MainFilterData{}), KassioManager::getSelectedUUID(), false,
+      weakly(this, [](Self& screen, Uuid chosen) {
+        KassioManager::setSelectedUUID(chosen);
+        KassioManager::setFilterData(KassioManager::selectOutlet(chosen));
+        screen.applyOutletFilter();
+        screen.collectFilterSelection();
+      }));
+  show(picker);
 }
 
 void PaymentVC::locationFilterDidChangeSelection(const Notification& note) {

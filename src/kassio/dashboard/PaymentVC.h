@@ -119,6 +119,7 @@ class PaymentVC final : public platform::Screen,
   void contactPickClicked();
   void onCollectPaymentClicked();
   void onCloseClicked();
+  void locationFilterDropDownButtonTapped();
 
   void textFieldDidBeginEditing(platform::TextField& field) override;
   void textFieldDidEndEditing(platform::TextField& field, platform::DidEndEditingReason reason) override;
