@@ -69,9 +69,13 @@ void PaymentModeEligibility::limitToOffer(bool isOfferApplied, const std::option
   if (!names(modes, "Scan & Pay") && !names(modes, "BharatQR")) isScanPayEligible = false;
 }
 
-void PaymentModeEligibility::limitCashToAmount(std::string_view txnAmount) {
+bool PaymentModeEligibility::takesCash(std::string_view txnAmount) {
   const auto has = [&](std::string_view part) { return txnAmount.find(part) != std::string_view::npos; };
-  if (isCashEligible && has(".") && !has(".00") && !has(".50")) isCashEligible = false;
+  return !has(".") || has(".00") || has(".50");
+}
+
+void PaymentModeEligibility::limitCashToAmount(std::string_view txnAmount) {
+  if (!takesCash(txnAmount)) isCashEligible = false;
 }
 
 }  // namespace kassio

@@ -35,6 +35,7 @@ struct PaymentModeEligibility {
   void limitToOffer(bool isOfferApplied, const std::optional<EligibleOffer>& offer);
 
   // Cash is whole or half rupees: an amount with other paise cannot be collected in cash.
+  static bool takesCash(std::string_view txnAmount);
   void limitCashToAmount(std::string_view txnAmount);
 };
 

@@ -142,10 +142,8 @@ void PaymentModesVC::onPayLaterClicked() {
 }
 
 void PaymentModesVC::onCashClicked() {
-  const std::string& amount = inputs.txnAmount;
   if (!isCashEligible) return showNotAvailable();
-  const auto has = [&](const char* part) { return amount.find(part) != std::string::npos; };
-  if (!has(".") || has(".00") || has(".50")) return handOver(PaymentModeType::cash);
+  if (takesCash(inputs.txnAmount)) return handOver(PaymentModeType::cash);
   showNotice("Please enter .00 or .50 paisa only", "", *this);
 }
 

@@ -10,6 +10,7 @@
 #include "kassio/entry/NotificationName.h"
 #include "kassio/payment/ContactNumber.h"
 #include "kassio/payment/ContactsAccess.h"
+#include "kassio/payment/StringChecks.h"
 #include "kassio/platform/foundation/NotificationCenter.h"
 #include "kassio/platform/foundation/Platform.h"
 #include "kassio/platform/foundation/UserDefaults.h"
@@ -39,10 +40,6 @@ constexpr std::string_view kDescriptionCharacters =
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-bool isWellFormedMobile(const std::string& text) {
-  return text.size() == 10 && std::string_view("6789").find(text.front()) != std::string_view::npos;
-}
-
 double decimalValue(const std::string& text) { return readDecimal(text).value_or(0); }
 
 }  // namespace
@@ -69,6 +66,10 @@ const std::shared_ptr<CustomerRecogCollectionViewManager>& PaymentVC::custRecogC
   if (!custRecogCollectionViewManager_)
     custRecogCollectionViewManager_ = std::make_shared<CustomerRecogCollectionViewManager>();
   return custRecogCollectionViewManager_;
+}
+
+bool PaymentVC::isWellFormedMobile(std::string_view text) {
+  return graphemeCount(text) == 10 && startsLikeMobileNumber(text);
 }
 
 std::string PaymentVC::cleanedAmount(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -133,6 +134,8 @@ class PaymentVC final : public platform::Screen,
   void qrCodeVCDidClose() override;
   void paymentModeStatusDidClose() override;
 
+  // Ten characters, starting as an Indian mobile number does.
+  static bool isWellFormedMobile(std::string_view text);
   // The text typed is cleaned of "$" and ",".
   static std::string cleanedAmount(const std::string& text);
   // The amount as the formatter shows it while typing (without the field's own edits).

@@ -90,8 +90,7 @@ void PaymentVC::onCollectPaymentClicked() {
   if (cleaned.empty() || value == 0) return refuse("Enter valid amount to proceed ahead", "alertIconNew");
   if (value < 1) return refuse("Amount should be 1 or greater", "imgRedAlert");
   if (value > 1000000) return refuse("Amount should be 1000000 or less", "alertIconNew");
-  const bool wellFormed = number.size() == 10 && std::string_view("6789").find(number.front()) != std::string_view::npos;
-  if (!number.empty() && (number.size() < 10 || (number.size() == 10 && !wellFormed)))
+  if (!number.empty() && (number.size() < 10 || (number.size() == 10 && !isWellFormedMobile(number))))
     return refuse("Please enter valid mobile number", "alertIconNew");
   mobile = number;
   openModeSheet();
