@@ -121,7 +121,7 @@ std::optional<TextSpec> ElementLayout::fieldText(const platform::TextField& fiel
     textSpec.color = field.textColor.value_or(platform::Color::black());
   } else if (!field.placeholder.empty()) {
     textSpec.text = field.placeholder;
-    textSpec.color = kPlaceholderColor;
+    textSpec.color = field.placeholderColor.value_or(kPlaceholderColor);
   } else {
     return std::nullopt;
   }

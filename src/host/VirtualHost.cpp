@@ -24,7 +24,8 @@ VirtualHost::VirtualHost(Settings settings)
       imageLoader_(std::make_shared<HttpImageLoader>(
           HttpImageLoader::Settings{.diskCacheFolder = directory_.path() / "image-cache"})),
       contacts_(std::make_shared<FileContacts>(directory_.path() / "contacts.json")),
-      urlOpener_(std::make_shared<RecordingUrlOpener>()) {
+      urlOpener_(std::make_shared<RecordingUrlOpener>()),
+      storeReview_(std::make_shared<RecordingStoreReview>()) {
   auto& platform = Platform::current();
   platform = Platform{};
   // Where the module's resources are is the host's setting, not part of a module life.
@@ -41,6 +42,7 @@ VirtualHost::VirtualHost(Settings settings)
   platform.imageLoader = imageLoader_;
   platform.contacts = contacts_;
   platform.urlOpener = urlOpener_;
+  platform.storeReview = storeReview_;
   platform.animationPlayer = std::make_shared<BundleAnimationPlayer>();
   platform.timeZone = settings.timeZone;
 

@@ -8,6 +8,7 @@
 #include "host/FolderPhotoLibrary.h"
 #include "host/FolderShareSheet.h"
 #include "host/HttpImageLoader.h"
+#include "host/RecordingStoreReview.h"
 #include "host/RecordingUrlOpener.h"
 #include "host/TemporaryDirectory.h"
 #include "kassio/entry/KassioState.h"
@@ -61,6 +62,7 @@ class VirtualHost {
   // The address book (contacts.json, absent until written) and its authorisation, to set.
   const std::shared_ptr<FileContacts>& contacts() const { return contacts_; }
   const std::shared_ptr<RecordingUrlOpener>& urlOpener() const { return urlOpener_; }
+  const std::shared_ptr<RecordingStoreReview>& storeReview() const { return storeReview_; }
   // The host's temporary directory: photos/, outbox/, image-cache/ and contacts.json.
   const std::filesystem::path& directory() const { return directory_.path(); }
 
@@ -79,6 +81,7 @@ class VirtualHost {
   std::shared_ptr<HttpImageLoader> imageLoader_;
   std::shared_ptr<FileContacts> contacts_;
   std::shared_ptr<RecordingUrlOpener> urlOpener_;
+  std::shared_ptr<RecordingStoreReview> storeReview_;
 };
 
 }  // namespace kassio::host

@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 
+#include "kassio/dashboard/PaymentDashboardVC.h"
 #include "kassio/dashboard/PaymentModesVC.h"
 #include "kassio/dashboard/PaymentVC.h"
 #include "kassio/entry/KassioManager.h"
@@ -25,12 +26,13 @@ std::vector<TerminalEntry> allTids(ArgumentReader& values) {
       .value_or(std::vector<TerminalEntry>{});
 }
 
-// The host hands the terminal list over as text: an object is written out, a text goes as it is.
-std::optional<std::string> terminalInfoData(ArgumentReader& values) {
-  const Json& list = values.raw("terminalInfoData");
-  if (list.is_null()) return std::nullopt;
-  return list.is_string() ? list.get<std::string>() : list.dump();
+// The host hands records over as text: an object is written out, a text goes as it is.
+std::optional<std::string> jsonText(ArgumentReader& values, const char* label) {
+  const Json& value = values.raw(label);
+  if (value.is_null()) return std::nullopt;
+  return value.is_string() ? value.get<std::string>() : value.dump();
 }
+std::optional<std::string> terminalInfoData(ArgumentReader& values) { return jsonText(values, "terminalInfoData"); }
 
 // The sheet's creator as the host stands in for it: the choice goes to the notifications log.
 class ReportingModeChoice final : public paymentModeDelegate {
@@ -67,6 +69,23 @@ std::shared_ptr<platform::Screen> payLaterFlowScreen(ArgumentReader& values) {
   return KassioManager::getViewControllerWithPayLaterFlow(
       std::move(tids), terminalInfoData(values), std::move(customer), total,
       [settleText] { return settleText; }, [settleAmount] { return settleAmount; });
+}
+
+std::shared_ptr<platform::Screen> dashboardScreen(ArgumentReader& values) {
+  auto tids = allTids(values);
+  configureSelectedTerminals(values);
+  if (!values.ok()) return nullptr;
+  return KassioManager::getNewViewControllerFlow(std::move(tids), terminalInfoData(values));
+}
+
+std::shared_ptr<platform::Screen> dashboardWithOutletScreen(ArgumentReader& values) {
+  auto tids = allTids(values);
+  const char* uuidLabel = values.present("selectedUDID") ? "selectedUDID" : "selectedUUID";
+  const auto outlet = platform::Uuid::parse(values.text(uuidLabel));
+  if (!outlet) values.mismatch(uuidLabel, "a UUID");
+  if (!values.ok()) return nullptr;
+  return KassioManager::getNewViewControllerFlow1(std::move(tids), terminalInfoData(values),
+                                                  jsonText(values, "filterData"), *outlet);
 }
 
 std::shared_ptr<platform::Screen> paymentModeSheet(ArgumentReader& values) {

@@ -15,6 +15,13 @@ namespace kassio::sim {
 std::shared_ptr<platform::Screen> nimbleportFlowScreen(ArgumentReader& values);
 std::shared_ptr<platform::Screen> payLaterFlowScreen(ArgumentReader& values);
 
+// The payments dashboard as KassioManager's two dashboard factories make it: `allTids` and
+// `terminalInfoData` as above; the second also takes `filterData` (the outlet tree: an object,
+// a text as it stands, or null for none) and `selectedUDID` (default: the fixture's
+// `selectedUUID`).
+std::shared_ptr<platform::Screen> dashboardScreen(ArgumentReader& values);
+std::shared_ptr<platform::Screen> dashboardWithOutletScreen(ArgumentReader& values);
+
 // The payment screen's mode sheet with its inputs: `txnAmount`, `mobileNumber`, `selectedOffer`
 // (an eligible offer's JSON, or null) and `isOfferApplied`; the module's terminal list becomes
 // `terminalInfoData` as above, and the outlet filter is the fixture's. Its choice is reported as the notification

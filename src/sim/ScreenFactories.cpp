@@ -104,6 +104,8 @@ const std::map<std::string, Factory>& factories() {
       {"getViewControllerWithPayLaterFlow", &payLaterFlowScreen},
       {"PaymentModesVC", &paymentModeSheet},
       {"getNewViewControllerFromPayLater", &paymentScreenFromPayLater},
+      {"getNewViewControllerFlow", &dashboardScreen},
+      {"getNewViewControllerFlow1", &dashboardWithOutletScreen},
       {"PaymentModesDetailVC", &paymentDetailScreen},
       {"PaymentModesStatusVC", &paymentStatusScreen},
       {"SelectTIDsVC", &selectTIDsScreen},

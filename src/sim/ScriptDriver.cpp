@@ -12,6 +12,7 @@
 #include "host/HttpNetlane.h"
 #include "kassio/entry/FiltoraOutletPickerVC.h"
 #include "sim/BankImageLoader.h"
+#include "host/RecordingStoreReview.h"
 #include "host/RecordingUrlOpener.h"
 #include "kassio/entry/AuthMPosData.h"
 #include "kassio/platform/foundation/Platform.h"
@@ -22,6 +23,7 @@
 #include "kassio/platform/text/UnicodeText.h"
 #include "kassio/platform/ui/AlertController.h"
 #include "kassio/platform/ui/ListView.h"
+#include "kassio/platform/ui/WebView.h"
 #include "kassio/ui/AlertPresenter.h"
 #include "sim/AnyJson.h"
 #include "sim/FunctionCalls.h"
@@ -56,6 +58,10 @@ host::FileContacts& hostContacts() {
 }
 host::RecordingUrlOpener& hostUrlOpener() {
   return dynamic_cast<host::RecordingUrlOpener&>(*Platform::current().urlOpener);
+}
+
+host::RecordingStoreReview& hostStoreReview() {
+  return dynamic_cast<host::RecordingStoreReview&>(*Platform::current().storeReview);
 }
 
 std::optional<ContactsAuthorizationStatus> contactsStatusNamed(const std::string& name) {
@@ -100,6 +106,7 @@ const std::map<std::string, ScriptDriver::Command>& ScriptDriver::commands() {
       {"endEditing", &ScriptDriver::endEditing},
       {"action", &ScriptDriver::action},
       {"swipe", &ScriptDriver::swipe},
+      {"navigate", &ScriptDriver::navigate},
       {"alertAction", &ScriptDriver::alertAction},
       {"dump", &ScriptDriver::dump},
       {"nav", &ScriptDriver::nav},
@@ -383,6 +390,21 @@ ScriptDriver::Outcome ScriptDriver::swipe(ArgumentReader& command) {
   return {};
 }
 
+// A page in a web view asks to go to `url`: by a script assigning a new location (`"type":"other"`,
+// the default) or by a tapped link (`"link"`). The result tells whether the web view let it load.
+ScriptDriver::Outcome ScriptDriver::navigate(ArgumentReader& command) {
+  std::string error;
+  auto web = std::dynamic_pointer_cast<WebView>(ScreenQuery(environment_->window()).targetFor(command, error));
+  if (!command.ok()) return {};
+  if (!web) return {error.empty() ? "navigate: the target is not a web view" : error, {}, {}};
+  auto url = command.requiredText("url");
+  const std::string type = command.text("type", "other");
+  if (!url) return {};
+  if (type != "other" && type != "link") return {"navigate: type is \"other\" or \"link\"", {}, {}};
+  const bool allowed = web->navigate(*url, type == "link" ? NavigationType::linkActivated : NavigationType::other);
+  return {{}, Json{{"allowed", allowed}}, {}};
+}
+
 ScriptDriver::Outcome ScriptDriver::alertAction(ArgumentReader& command) {
   auto title = command.requiredText("title");
   if (!title) return {};
@@ -629,8 +651,7 @@ ScriptDriver::Outcome ScriptDriver::outbox(ArgumentReader&) {
                {"shared", files(environment_->shareSheet().sharedImages())},
                {"urls", hostUrlOpener().openedUrls()},
                {"settingsOpened", hostUrlOpener().settingsOpened()},
-               // Fills in once store review is a platform service.
-               {"reviewsRequested", 0}};
+               {"reviewsRequested", hostStoreReview().requests()}};
   return {{}, sent, {}};
 }
 

@@ -65,6 +65,7 @@ class ScriptDriver {
   Outcome endEditing(ArgumentReader& command);
   Outcome action(ArgumentReader& command);
   Outcome swipe(ArgumentReader& command);
+  Outcome navigate(ArgumentReader& command);
   Outcome alertAction(ArgumentReader& command);
   Outcome dump(ArgumentReader& command);
   Outcome nav(ArgumentReader& command);

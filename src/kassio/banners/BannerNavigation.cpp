@@ -9,8 +9,8 @@ namespace {
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The scheme of an absolute address ("https", "about"), lower-cased; none when the text is not
-// one: a scheme is a letter followed by letters, digits, "+", "-" or ".", then ":".
+}  // namespace
+
 std::optional<std::string> absoluteURLScheme(std::string_view url) {
   const bool hasBlanks = std::any_of(url.begin(), url.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -25,8 +25,6 @@ std::optional<std::string> absoluteURLScheme(std::string_view url) {
   }
   return scheme;
 }
-
-}  // namespace
 
 BannerNavigationDecision decideBannerNavigation(std::string_view url, platform::NavigationType type) {
   using platform::NavigationPolicy;

@@ -30,4 +30,9 @@ struct BannerNavigationDecision {
 // it) is cancelled without a callback: nothing readable could be loaded or routed.
 BannerNavigationDecision decideBannerNavigation(std::string_view url, platform::NavigationType type);
 
+// The scheme of an absolute address ("https", "about"), lower-cased; none when the text is not
+// one: a scheme is a letter followed by letters, digits, "+", "-" or ".", then ":", and the
+// address holds no blanks or control characters.
+std::optional<std::string> absoluteURLScheme(std::string_view url);
+
 }  // namespace kassio

@@ -40,11 +40,15 @@ std::optional<OutletFilterSelection::Outlet> OutletFilterSelection::selectedOutl
   if (!filterData) return std::nullopt;
   for (const auto& company : filterData->cids) {
     if (!company.isSelected) continue;
-    Outlet chosen{.companyName = company.cidName, .outletTitle = std::nullopt};
+    Outlet chosen{.companyName = company.cidName, .outletTitle = std::nullopt, .outletTids = {}};
     for (const auto& brand : company.brandList)
       for (const auto& city : brand.cities)
-        for (const auto& outlet : city.outlates)
-          if (outlet.isSelected) chosen.outletTitle = outlet.outlatesName + " ";
+        for (const auto& outlet : city.outlates) {
+          if (!outlet.isSelected) continue;
+          chosen.outletTitle = outlet.outlatesName + " ";
+          for (const auto& mid : outlet.mids)
+            for (const auto& tid : mid.tids) chosen.outletTids.push_back(tid.tidNumber);
+        }
     return chosen;
   }
   return std::nullopt;

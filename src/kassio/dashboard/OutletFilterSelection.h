@@ -23,11 +23,13 @@ struct OutletFilterSelection {
 
   static OutletFilterSelection collect(const std::optional<MainFilterData>& filterData);
 
-  // The first selected company's name and its last selected outlet's name (followed by one
-  // space, as the filter button shows it); none without a selected company or outlet.
+  // The first selected company's name, its last selected outlet's name (followed by one space,
+  // as the filter button shows it) and every TID of its selected outlets, whatever their own
+  // flags say; none without a selected company.
   struct Outlet {
     std::string companyName;
     std::optional<std::string> outletTitle;
+    std::vector<std::string> outletTids;
   };
   static std::optional<Outlet> selectedOutlet(const std::optional<MainFilterData>& filterData);
 

@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "kassio/dashboard/MiniStatementAPI.h"
+#include "kassio/dashboard/PaymentDashboardVC.h"
 #include "kassio/dashboard/PaymentVC.h"
 #include "kassio/entry/KassioState.h"
 #include "kassio/entry/RoleWords.h"
@@ -16,6 +18,7 @@
 #include "kassio/platform/foundation/NotificationCenter.h"
 #include "kassio/platform/foundation/Platform.h"
 #include "kassio/platform/foundation/UserDefaults.h"
+#include "kassio/platform/json/Json.h"
 #include "kassio/platform/text/UnicodeText.h"
 
 namespace kassio {
@@ -294,6 +297,44 @@ std::shared_ptr<PaymentVC> KassioManager::getNewViewControllerFromPayLater(
   auto screen = PaymentVC::make({.isFromPayLater = true, .mobile = std::move(mobileNumber), .amt = std::move(txnAmount)});
   KassioState::shared().allTids = std::move(allTids);
   return screen;
+}
+
+namespace {
+
+std::shared_ptr<PaymentDashboardVC> makeDashboard(std::vector<TerminalEntry> allTids) {
+  auto& state = KassioState::shared();
+  auto dashboard = PaymentDashboardVC::make({
+      .paymentFlowType = PaymentFlowType::nimbleport,
+      .allTids = allTids,
+      .miniApi = std::make_shared<MiniStatementAPI>(),
+      .api = state.authMPosAPI,
+      .transactionNavCompletion =
+          [] { platform::Platform::current().notificationCenter->post(KassioManager::navigateToTransNotification); },
+      .helpAndSupportNavCompletion =
+          [] { platform::Platform::current().notificationCenter->post(KassioManager::helpAndSupportNavNotification); },
+  });
+  state.allTids = std::move(allTids);
+  return dashboard;
+}
+
+}  // namespace
+
+std::shared_ptr<PaymentDashboardVC> KassioManager::getNewViewControllerFlow(
+    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData) {
+  decodeTerminalList(terminalInfoData);
+  return makeDashboard(std::move(allTids));
+}
+
+std::shared_ptr<PaymentDashboardVC> KassioManager::getNewViewControllerFlow1(
+    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData,
+    const std::optional<std::string>& filterData, const platform::Uuid& selectedUDID) {
+  auto dashboard = makeDashboard(std::move(allTids));
+  decodeTerminalList(terminalInfoData);
+  if (filterData) {
+    if (auto tree = platform::decodeJson<MainFilterData>(std::string_view(*filterData))) setFilterData(std::move(*tree));
+  }
+  setFilterData(selectOutlet(selectedUDID));
+  return dashboard;
 }
 
 std::shared_ptr<PaymentModesViewController> KassioManager::getViewControllerWithPayLaterFlow(

@@ -32,6 +32,7 @@ namespace kassio {
 class PaymentStatusBannerViewController;
 class PaymentModesViewController;
 class PaymentVC;
+class PaymentDashboardVC;
 
 // The host's door into the module: configuration, the outlet selection and the user's highest
 // role. Everything lands in KassioState::shared(). Also the module-state forms of the rules that
@@ -116,6 +117,24 @@ class KassioManager {
   // service. Without one the screen is made all the same; its reloads then ask nothing.
   static std::shared_ptr<PaymentModesViewLoadableVC> getViewControllerWithNimbleportFlow(
       std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData);
+
+  // Names of the notifications the dashboard posts to ask the host for its transactions and its
+  // help pages.
+  static constexpr const char* navigateToTransNotification = "NavigateToTrans";
+  static constexpr const char* helpAndSupportNavNotification = "helpAndSupportNav";
+
+  // getNewViewControllerFlow(allTids:terminalInfoData:) — decodes the terminal list and makes the
+  // payments dashboard of the business hub, with the configured authorisation service and the
+  // mini statement; stores `allTids`. Its history and help buttons post the two names above.
+  static std::shared_ptr<PaymentDashboardVC> getNewViewControllerFlow(std::vector<TerminalEntry> allTids,
+                                                                      const std::optional<std::string>& terminalInfoData);
+  // getNewViewControllerFlow1(allTids:terminalInfoData:filterData:selectedUDID:) — as above, and
+  // the outlet tree given as JSON text replaces the stored one (a text that is not an outlet tree
+  // leaves it as it is); then the outlet `selectedUDID` becomes the selected one.
+  static std::shared_ptr<PaymentDashboardVC> getNewViewControllerFlow1(std::vector<TerminalEntry> allTids,
+                                                                       const std::optional<std::string>& terminalInfoData,
+                                                                       const std::optional<std::string>& filterData,
+                                                                       const platform::Uuid& selectedUDID);
 
   // The customer whose pay-later due is settled (the host's userDetails pair).
   struct PayLaterUserDetails {

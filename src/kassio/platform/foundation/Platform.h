@@ -19,6 +19,7 @@ class ImageLoader;
 class ContactsService;
 class UrlOpener;
 class AnimationPlayer;
+class StoreReview;
 
 // The operating services the module runs on, installed once by the host (the simulator, the
 // driver, a test) before the module is used: what an app gets from its OS as process-wide
@@ -37,6 +38,7 @@ struct Platform {
   std::shared_ptr<ContactsService> contacts;
   std::shared_ptr<UrlOpener> urlOpener;
   std::shared_ptr<AnimationPlayer> animationPlayer;
+  std::shared_ptr<StoreReview> storeReview;
   std::string timeZone = "Asia/Kolkata";  // IANA id of the device's time zone
   double screenScale = 3;
   // The module's resources (i18n/, images/); when empty, found as ResourceDirectory describes.

@@ -23,6 +23,11 @@ void ListView::reloadData() {
       if (auto listener = delegate.lock()) listener->willDisplayCell(*this, *cell, path);
     }
   }
+  // A page that is gone with the old rows leaves the list at its start.
+  if (static_cast<std::size_t>(currentPage_) >= rows_.size()) {
+    currentPage_ = 0;
+    contentOffset = {};
+  }
 }
 
 std::shared_ptr<View> ListView::cell(IndexPath indexPath) const {
@@ -52,6 +57,21 @@ void ListView::scrollToPage(int page) {
   if (auto listener = delegate.lock()) listener->didEndDecelerating(*this);
 }
 
+void ListView::scrollToItem(IndexPath indexPath, ScrollPosition, bool) {
+  for (std::size_t row = 0; row < indexPaths_.size(); ++row) {
+    if (indexPaths_[row] != indexPath) continue;
+    currentPage_ = static_cast<int>(row);
+    contentOffset = {frame.size.width * static_cast<double>(row), 0};
+    return;
+  }
+}
+
+std::vector<IndexPath> ListView::indexPathsForVisibleItems() const {
+  if (!isPagingEnabled) return indexPaths_;
+  if (currentPage_ < 0 || static_cast<std::size_t>(currentPage_) >= indexPaths_.size()) return {};
+  return {indexPaths_[static_cast<std::size_t>(currentPage_)]};
+}
+
 void ListView::describe(nlohmann::ordered_json& out) const {
   View::describe(out);
   auto rows = nlohmann::ordered_json::array();
@@ -64,6 +84,7 @@ void ListView::describe(nlohmann::ordered_json& out) const {
     rows.push_back(row);
   }
   out["rows"] = rows;
+  if (isPagingEnabled) out["page"] = currentPage_;
 }
 
 void ListView::ownTexts(std::vector<std::string>& out) const {

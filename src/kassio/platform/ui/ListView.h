@@ -61,6 +61,15 @@ class ListView : public ScrollView {
   int currentPage() const { return currentPage_; }
   void scrollToPage(int page);  // ends the deceleration, telling the delegate
 
+  // Where a row comes to rest when the list is moved to it.
+  enum class ScrollPosition { left, right };
+  // Moves the list to the row at `indexPath` (a paged list to that row's page) without a swipe:
+  // the delegate hears of no deceleration. An index path the list does not hold does nothing.
+  // Movement is instantaneous in the headless kit, animated or not.
+  void scrollToItem(IndexPath indexPath, ScrollPosition position, bool animated);
+  // The rows in view: the page a paged list rests on, every row of any other list.
+  std::vector<IndexPath> indexPathsForVisibleItems() const;
+
   void describe(nlohmann::ordered_json& out) const override;
   // Rows' texts count as the list's own: rows are not subviews.
   void ownTexts(std::vector<std::string>& out) const override;

@@ -78,6 +78,7 @@ void TextField::describe(nlohmann::ordered_json& out) const {
   out["enabled"] = enabled;
   out["text"] = text;
   out["placeholder"] = placeholder;
+  out["placeholderColor"] = colorJson(placeholderColor);
   out["keyboard"] = keyboardTypeName(keyboardType);
   out["textColor"] = colorJson(textColor);
   out["font"] = font ? nlohmann::ordered_json(font->description()) : nullptr;

@@ -41,6 +41,7 @@ class TextField : public Control {
 
   std::string text;  // set by code without asking the delegate, as the platform does
   std::string placeholder;
+  std::optional<Color> placeholderColor;  // none: the system's grey
   std::optional<Color> textColor = Color::black();
   std::optional<Font> font;
   KeyboardType keyboardType = KeyboardType::defaultType;

@@ -19,6 +19,7 @@ void WebView::describe(nlohmann::ordered_json& out) const {
   View::describe(out);
   out["html"] = html_;
   out["userScripts"] = userScripts;
+  out["scrollEnabled"] = isScrollEnabled;
 }
 
 }  // namespace kassio::platform

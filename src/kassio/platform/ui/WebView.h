@@ -26,7 +26,8 @@ class WebView : public View {
   std::string kind() const override { return "web"; }
 
   std::weak_ptr<WebViewNavigationDelegate> navigationDelegate;
-  std::vector<std::string> userScripts;
+  std::vector<std::string> userScripts;  // run at the end of every main-frame document
+  bool isScrollEnabled = true;
 
   void loadHTMLString(std::string html, std::string baseURL = {});
   const std::string& html() const { return html_; }
