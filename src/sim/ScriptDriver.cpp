@@ -24,6 +24,7 @@
 #include "kassio/platform/ui/AlertController.h"
 #include "kassio/platform/ui/ListView.h"
 #include "kassio/platform/ui/WebView.h"
+#include "kassio/platform/ui/Window.h"
 #include "kassio/ui/AlertPresenter.h"
 #include "sim/AnyJson.h"
 #include "sim/FunctionCalls.h"
@@ -248,6 +249,8 @@ ScriptDriver::Outcome ScriptDriver::start(ArgumentReader& command) {
   }
   logToken_ = environment_->notifications().addObserver("", [this](const Notification& note) {
     if (hostPosting_) return;
+    // The keyboard's comings and goings are the system's announcements, not the module's.
+    if (note.name == Window::keyboardWillShowNotification || note.name == Window::keyboardWillHideNotification) return;
     Json userInfo = Json::object();
     for (const auto& [key, value] : note.userInfo) userInfo[key] = jsonFromAny(value);
     posted_.push_back({{"name", note.name}, {"object", jsonFromAny(note.object)}, {"userInfo", userInfo}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "host/VirtualHost.h"
 #include "kassio/dashboard/PaymentVC.h"
 #include "kassio/platform/text/UnicodeText.h"
+#include "kassio/platform/ui/Window.h"
+#include "kassio/terminals/TerminalInfo.h"
 
 namespace kassio {
 namespace {
@@ -55,6 +58,22 @@ TEST_F(AmountEntry, RefusesWhatAnAmountCannotHold) {
   EXPECT_EQ(type("12.."), "$12.");
   field().text.clear();
   EXPECT_EQ(type("12345678901"), "$1,23,45,67,890") << "ten digits of rupees";
+}
+
+TEST_F(AmountEntry, CollectStaysAboveTheKeyboard) {
+  EXPECT_EQ(screen->collectBtnBottomConstraint->constant, platform::Window::keyboardFrame.height());
+  device.window()->endEditing();
+  EXPECT_EQ(screen->collectBtnBottomConstraint->constant, 20);
+}
+
+TEST_F(AmountEntry, AHostPicksABusinessHubTerminal) {
+  std::vector<std::map<std::string, TerminalInfo>> picked{{{"T7", TerminalInfo{}}, {"T8", TerminalInfo{}}}};
+  screen->didSelectNimbleportTID({.name = "didSelectNimbleportTID", .object = picked, .userInfo = {}});
+  EXPECT_EQ(screen->selectedTidList, std::vector<std::string>{"T7"});
+  EXPECT_EQ(screen->filterButton->title(), "TID : T7 ");
+  EXPECT_EQ(screen->terminalTitleLabel->text(), "TID : T7 ");
+  screen->didSelectNimbleportTID({.name = "didSelectNimbleportTID", .object = std::string("T9"), .userInfo = {}});
+  EXPECT_EQ(screen->selectedTidList, std::vector<std::string>{"T7"}) << "an object of another kind is ignored";
 }
 
 TEST(PaymentAmountFormat, AsTheMerchantTypes) {

@@ -27,7 +27,7 @@ void DashboardTransactionListCollectionViewCell::loadView() {
   applyBox(*this, {.size = {0, rowHeight}});
   auto& container = add(containerView, makeView({.box = {.size = {0, rowHeight}, .background = Color::white()}}));
   auto& card = add(grayContainerView, container,
-                   makeStack({.axis = LayoutAxis::horizontal, .spacing = 12,
+                   makeStack({.axis = LayoutAxis::horizontal, .spacing = 8,
                               .box = {.background = Color{0xF7, 0xF7, 0xF7, 1}, .cornerRadius = 8}}));
   add(transactionIconImageView, card, makeImageView({.box = {.size = {40, 40}}}));
   add(transactionStatusImageView, card, makeImageView({.box = {.size = {16, 16}}}));
@@ -42,7 +42,8 @@ void DashboardTransactionListCollectionViewCell::loadView() {
   add(ivLinkIcon, channel, makeImageView({.image = Image::named("linkIcon"), .box = {.size = {16, 16}}}));
   add(dateLabel, details, makeLabel({.font = Font{"Inter-Regular", 12}, .color = palette::caption}));
 
-  auto& amount = add(amountStack, card, makeStack({.spacing = 4}));
+  // The amount keeps a fixed column, so a long channel caption cannot squeeze it.
+  auto& amount = add(amountStack, card, makeStack({.spacing = 4, .box = {.size = {96, 0}}}));
   add(amountLabel, amount, makeLabel({.font = Font{"Inter-Medium", 16}, .color = palette::text,
                                       .alignment = TextAlignment::right}));
   add(flexiStatus, amount, makeButton({.font = Font{"Inter-Medium", 10},

@@ -28,7 +28,7 @@ OutletFilterSelection OutletFilterSelection::collect(const std::optional<MainFil
             if (mid.isSelected) picked.dbaName = company.cidName;
             for (const auto& tid : mid.tids) {
               if (!mid.isSelected && !tid.isSelected) continue;
-              if (!mid.isSelected) picked.tidNumbers.push_back(tid.tidNumber);
+              picked.tidNumbers.push_back(tid.tidNumber);
               picked.terminals.push_back(terminalOf(tid, outlet, mid));
             }
           }

@@ -13,7 +13,9 @@ namespace kassio {
 // What the merchant picked in the outlet filter, as the payments dashboard and the payment
 // screen read it.
 struct OutletFilterSelection {
-  // The TIDs ticked one by one under a MID that is not itself ticked.
+  // The numbers of the terminals picked: every TID of a ticked MID, and the TIDs ticked one by
+  // one under a MID that is not. (A ticked MID's own terminals count too: leaving them out left
+  // an outlet chosen whole with no terminal to show figures for.)
   std::vector<std::string> tidNumbers;
   // Every terminal picked, all of a ticked MID's or the ones ticked singly, with the outlet's
   // address and the MID.

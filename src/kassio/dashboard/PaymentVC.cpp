@@ -22,6 +22,7 @@
 #include "kassio/platform/text/UnicodeText.h"
 #include "kassio/platform/ui/Elements.h"
 #include "kassio/platform/ui/NavigationController.h"
+#include "kassio/platform/ui/Window.h"
 #include "kassio/terminals/TerminalInfo.h"
 #include "kassio/transactions/PaymentModeTransactionDelegate.h"
 #include "kassio/ui/ModuleColors.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr Color kFieldBorder{0xF4, 0xF3, 0xF3, 1};
 constexpr Color kMobileBackground{0xF1, 0xF1, 0xF1, 1};
+constexpr double kCollectGap = 20;  // Collect's distance from the foot while no keyboard is up
 constexpr std::size_t kDigitsLimit = 10;  // digits of the rupees, and of a mobile number
 constexpr std::string_view kDescriptionCharacters =
     " abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -163,6 +165,7 @@ void PaymentVC::loadView() {
                                      .box = {.origin = {16, 772}, .size = {358, 48}, .background = palette::brand,
                                              .cornerRadius = 8}}));
   onTap(*btnCollectPayment, KASSIO_ACTION(onCollectPaymentClicked));
+  add(collectBtnBottomConstraint, kCollectGap);
 }
 
 void PaymentVC::viewDidLoad() {
@@ -194,6 +197,8 @@ void PaymentVC::viewWillAppear(bool) {
       observe(KassioManager::isEligibleOfferNotification, weakly(this, &Self::isEligibleOfferAvailAction)));
   observers_.push_back(observe("showPaymentMode", weakly(this, [](Self& s, const Notification&) { s.openModeSheet(); })));
   observers_.push_back(observe("showPaymentScreen", weakly(this, [](Self& s, const Notification&) { s.onCloseClicked(); })));
+  observers_.push_back(observe(Window::keyboardWillShowNotification, weakly(this, &Self::keyboardWillShow)));
+  observers_.push_back(observe(Window::keyboardWillHideNotification, weakly(this, &Self::keyboardWillHide)));
 }
 
 // The amount is the first thing asked for: its field takes the keyboard once the screen is up.
@@ -268,6 +273,22 @@ void PaymentVC::locationFilterDropDownButtonTapped() {
         screen.collectFilterSelection();
       }));
   show(picker);
+}
+
+// Collect stays above the keyboard.
+void PaymentVC::keyboardWillShow(const Notification& note) {
+  if (auto frame = userInfoAs<Rect>(note, Window::keyboardFrameEndKey)) collectBtnBottomConstraint->constant = frame->height();
+}
+
+void PaymentVC::keyboardWillHide(const Notification&) { collectBtnBottomConstraint->constant = kCollectGap; }
+
+void PaymentVC::didSelectNimbleportTID(const Notification& sender) {
+  const auto* terminals = std::any_cast<std::vector<std::map<std::string, TerminalInfo>>>(&sender.object);
+  if (!terminals || terminals->empty() || terminals->front().empty()) return;
+  const std::string tid = terminals->front().begin()->first;
+  selectedTidList = {tid};
+  filterButton->setTitle("TID : " + tid + " ");
+  terminalTitleLabel->setText("TID : " + tid + " ");
 }
 
 void PaymentVC::locationFilterDidChangeSelection(const Notification& note) {

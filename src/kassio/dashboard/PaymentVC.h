@@ -21,6 +21,7 @@
 #include "kassio/platform/ui/ContactsService.h"
 #include "kassio/platform/ui/ImageView.h"
 #include "kassio/platform/ui/Label.h"
+#include "kassio/platform/ui/LayoutConstraint.h"
 #include "kassio/platform/ui/ListView.h"
 #include "kassio/platform/ui/Screen.h"
 #include "kassio/platform/ui/StackView.h"
@@ -114,6 +115,7 @@ class PaymentVC final : public platform::Screen,
   KASSIO_OUTLET(platform::CollectionView, custRecogcollectionView);
   KASSIO_OUTLET(platform::View, viewPaymentOffer);
   KASSIO_OUTLET(platform::Button, btnCollectPayment);
+  KASSIO_OUTLET(platform::LayoutConstraint, collectBtnBottomConstraint);  // Collect's gap to the foot
 
   void amtValueChanged();
   void textFieldDidChange();
@@ -121,6 +123,9 @@ class PaymentVC final : public platform::Screen,
   void onCollectPaymentClicked();
   void onCloseClicked();
   void locationFilterDropDownButtonTapped();
+  // A host's pick of one business-hub terminal: the object is a list of maps from TID to its
+  // terminal information; the first TID of the first map becomes the screen's terminal.
+  void didSelectNimbleportTID(const platform::Notification& sender);
 
   void textFieldDidBeginEditing(platform::TextField& field) override;
   void textFieldDidEndEditing(platform::TextField& field, platform::DidEndEditingReason reason) override;
@@ -167,6 +172,8 @@ class PaymentVC final : public platform::Screen,
   void getCustomerRecognitionBoolAction(const platform::Notification& note);
   void offerApplied(const platform::Notification& note);
   void isEligibleOfferAvailAction(const platform::Notification& note);
+  void keyboardWillShow(const platform::Notification& note);
+  void keyboardWillHide(const platform::Notification& note);
 
   // ---- Collect and the flows (PaymentVCFlows.cpp) ----
   std::string requestAmount() const;

@@ -1,5 +1,8 @@
 #include "kassio/platform/ui/Window.h"
 
+#include "kassio/platform/foundation/NotificationCenter.h"
+#include "kassio/platform/foundation/Platform.h"
+
 namespace kassio::platform {
 
 Window::~Window() {
@@ -26,6 +29,16 @@ std::shared_ptr<Screen> Window::topMostScreen() const {
   auto screen = root_;
   while (screen && screen->presentedScreen()) screen = screen->presentedScreen();
   return screen;
+}
+
+void Window::setFirstResponder(const std::shared_ptr<TextField>& field) {
+  const bool wasUp = !firstResponder_.expired();
+  firstResponder_ = field;
+  const bool isUp = field != nullptr;
+  auto& center = Platform::current().notificationCenter;
+  if (wasUp == isUp || !center) return;
+  center->post(isUp ? keyboardWillShowNotification : keyboardWillHideNotification, {},
+               {{keyboardFrameEndKey, keyboardFrame}});
 }
 
 void Window::endEditing() {
