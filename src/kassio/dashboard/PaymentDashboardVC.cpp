@@ -196,7 +196,7 @@ void PaymentDashboardVC::viewWillAppear(bool) {
   std::vector<std::string> tids;
   for (const auto& entry : KassioState::shared().allTids) tids.push_back(entry.tid);
   setSelectedTidList(std::move(tids));
-  loadMiniStatement(selectedTerminalNumbers());
+  loadMiniStatement(KassioState::shared().selectedTidNumbers());
   applyOutletFilter();
   auto& state = KassioState::shared();
   if (state.scrollDashboardToBottom) {
@@ -205,7 +205,7 @@ void PaymentDashboardVC::viewWillAppear(bool) {
     scroll.contentOffset.y = std::max(0.0, scroll.contentSize.height - scroll.frame.size.height);
   }
   loadBanners();
-  loadMiniStatement(selectedTerminalNumbers());
+  loadMiniStatement(KassioState::shared().selectedTidNumbers());
 }
 
 void PaymentDashboardVC::viewWillDisappear(bool) { observers_.clear(); }
@@ -307,12 +307,6 @@ void PaymentDashboardVC::outletPicked(const Uuid& outlet) {
   loadBanners();
 }
 
-std::vector<std::string> PaymentDashboardVC::selectedTerminalNumbers() const {
-  std::vector<std::string> numbers;
-  for (const auto& terminal : KassioState::shared().selectedTerminals) numbers.push_back(terminal.tid.tidNumber);
-  return numbers;
-}
-
 // ---- Today's sales ----
 
 void PaymentDashboardVC::loadTodaySales() {
@@ -402,7 +396,7 @@ void PaymentDashboardVC::viewMoreButtonTapped() {
 
 // The first terminal of the list that takes static-QR payments and that the merchant picked.
 void PaymentDashboardVC::openStaticQR() {
-  const auto picked = selectedTerminalNumbers();
+  const auto picked = KassioState::shared().selectedTidNumbers();
   for (const auto& tid : terminalsWithStaticQR(KassioState::shared().terminalListResponse)) {
     if (std::find(picked.begin(), picked.end(), tid) == picked.end()) continue;
     if (auto* stack = navigationController()) stack->pushViewController(ScanQRCodeVC::instantiate(tid), true);

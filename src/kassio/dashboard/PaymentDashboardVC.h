@@ -147,7 +147,6 @@ class PaymentDashboardVC final : public platform::Screen,
   void servePendingDeepLink();
   void openStaticQR();
   void outletPicked(const platform::Uuid& outlet);
-  std::vector<std::string> selectedTerminalNumbers() const;
 
   // ---- Banner carousel (PaymentDashboardVCBanners.cpp) ----
   void loadBanners();

@@ -56,7 +56,7 @@ std::shared_ptr<PaymentVC> PaymentVC::make(Inputs inputs) {
 const std::shared_ptr<OARPaymentOfferRedeemApiVC>& PaymentVC::paymentOfferBannerVC() {
   if (!paymentOfferBannerVC_) {
     paymentOfferBannerVC_ = KassioManager::getPaymentDetailBannerViewController(
-        selectedTerminalNumbers(), mobileText(), cleanedAmount(txtTotalAmount->text), payMode,
+        KassioState::shared().selectedTidNumbers(), mobileText(), cleanedAmount(txtTotalAmount->text), payMode,
         weakly(this, [](Self& screen, double payable, std::optional<EligibleOffer> offer) {
           screen.offerChosen(payable, offer);
         }));
@@ -96,12 +96,6 @@ std::string PaymentVC::formattedAmount(const std::string& typed) {
   if (!digits) return "$0";
   static const NumberFormatter indian("en_IN", {.maximumFractionDigits = 0});
   return "$" + indian.string(decimalValue(cleaned));
-}
-
-std::vector<std::string> PaymentVC::selectedTerminalNumbers() const {
-  std::vector<std::string> numbers;
-  for (const auto& terminal : KassioState::shared().selectedTerminals) numbers.push_back(terminal.tid.tidNumber);
-  return numbers;
 }
 
 std::string PaymentVC::mobileText() const { return txtMobileNumber->textFIeld->text; }
@@ -369,7 +363,7 @@ void PaymentVC::refreshEntry() {
   if (isWellFormedMobile(number)) {
     mobile = number;
     if (isCustomerRecognition && transactionDelegate) {
-      const auto terminals = selectedTerminalNumbers();
+      const auto terminals = KassioState::shared().selectedTidNumbers();
       transactionDelegate->loyalty(number, terminals.empty() ? std::string() : terminals.front(),
                                    weakly(this, &Self::didRecogniseCustomer));
     }
@@ -409,7 +403,7 @@ void PaymentVC::refreshEntry() {
 }
 
 void PaymentVC::reloadOfferStrip(const std::string& amountText) {
-  paymentOfferBannerVC()->reloadData(mobileText(), amountText, selectedTerminalNumbers());
+  paymentOfferBannerVC()->reloadData(mobileText(), amountText, KassioState::shared().selectedTidNumbers());
 }
 
 void PaymentVC::embedOfferStrip() {

@@ -164,7 +164,6 @@ class PaymentVC final : public platform::Screen,
   void offerChosen(double payablePaise, const std::optional<EligibleOffer>& offer);
   void embedOfferStrip();
   void reloadOfferStrip(const std::string& amountText);
-  std::vector<std::string> selectedTerminalNumbers() const;
   std::string mobileText() const;
 
   // Notification handlers.

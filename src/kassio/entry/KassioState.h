@@ -53,6 +53,9 @@ struct KassioState {
   // Kept across decodes of the terminal list: its buffers are sized for the large list.
   platform::JsonDecoder& terminalListDecoder() { return terminalListDecoder_; }
 
+  // The numbers of selectedTerminals, in order.
+  std::vector<std::string> selectedTidNumbers() const;
+
   static KassioState& shared();
 
  private:

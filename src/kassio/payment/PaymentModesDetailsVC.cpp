@@ -42,12 +42,6 @@ bool holdsWholeOrHalfRupees(const std::string& amountText) {
   return !PaymentEntryRules::cashPaisaRule(amountText).has_value();
 }
 
-std::vector<std::string> selectedTerminalNumbers() {
-  std::vector<std::string> numbers;
-  for (const auto& terminal : KassioState::shared().selectedTerminals) numbers.push_back(terminal.tid.tidNumber);
-  return numbers;
-}
-
 }  // namespace
 
 std::shared_ptr<PaymentModesDetailsVC> PaymentModesDetailsVC::make(Inputs inputs) {
@@ -81,7 +75,7 @@ const std::shared_ptr<OARPaymentOfferRedeemApiVC>& PaymentModesDetailsVC::paymen
   if (!paymentOfferBannerVC_) {
     // The strip reports through "payableAmount" and "isEligibleOffer"; the completion has nothing to add.
     paymentOfferBannerVC_ = KassioManager::getPaymentDetailBannerViewController(
-        selectedTerminalNumbers(), mobileNoTxt->text, amountWithoutGrouping(amountTxt->text), payMode,
+        KassioState::shared().selectedTidNumbers(), mobileNoTxt->text, amountWithoutGrouping(amountTxt->text), payMode,
         [](double, std::optional<EligibleOffer>) {});
   }
   return paymentOfferBannerVC_;
@@ -407,7 +401,7 @@ void PaymentModesDetailsVC::amountEntered() {
 // The strip asks for the offers of this customer, amount and the merchant's terminals.
 void PaymentModesDetailsVC::refreshOfferStrip() {
   paymentOfferBannerVC()->reloadData(mobileNoTxt->text, amountWithoutGrouping(amountTxt->text),
-                                     selectedTerminalNumbers());
+                                     KassioState::shared().selectedTidNumbers());
 }
 
 void PaymentModesDetailsVC::embedOfferStrip() {
