@@ -157,6 +157,8 @@ void HtmlRenderer::element(std::string& out, const LayoutBox& box, Scope scope) 
              px(view.shadow.radius * 2) + " " + cssColor(shade) + ";";
   }
   if (box.clips) style += "overflow:hidden;";
+  // A view that takes no touches lets them through to what lies under it, as on the phone.
+  if (!view.userInteractionEnabled) style += "pointer-events:none;";
 
   const auto& row = kinds_.of(view);
   HtmlTag tag;
@@ -168,6 +170,7 @@ void HtmlRenderer::element(std::string& out, const LayoutBox& box, Scope scope) 
   out += " data-kind=\"" + escape(view.kind()) + "\"";
   if (!view.name.empty()) out += " data-name=\"" + escape(view.name) + "\"";
   if (box.row >= 0) out += " data-row=\"" + std::to_string(box.row) + "\"";
+  if (view.hasTapActions()) out += " data-tap";  // a plain view that answers taps
   out += screenAttribute + tag.attributes + " style=\"" + tag.style + "\">";
   if (row.content) row.content(view, *this, box, out);
 

@@ -14,7 +14,8 @@ namespace kassio::host {
 // Writes laid-out element trees as one self-contained HTML page: inline CSS, images as data:
 // URIs, every element absolutely placed where the layout put it. Named elements carry their
 // path as id ("titleLabel", "txtMobileNumber.textFIeld", "collectionView.2.amountLabel") and
-// their kind as data-kind, so a browser host can find them and send actions back. Elements of
+// their kind as data-kind, so a browser host can find them and send actions back; a plain view
+// that answers taps carries data-tap, the input of the field being edited data-focused. Elements of
 // a screen other than the top layer's own carry "<ScreenClass>/" before their path. An element's
 // tag, classes and content, and its kind's style rules, come from its row in the element kinds
 // table.

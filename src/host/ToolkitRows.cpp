@@ -258,7 +258,7 @@ ElementRow<platform::TextField> fieldRow() {
                    HtmlRenderer::escape(field.text) + "\" placeholder=\"" + HtmlRenderer::escape(field.placeholder) +
                    "\" style=\"" + HtmlRenderer::fontCss(font) +
                    "color:" + HtmlRenderer::cssColor(field.textColor.value_or(Color::black())) + "\"" +
-                   (field.enabled ? "" : " disabled") + ">";
+                   (field.enabled ? "" : " disabled") + (field.isFirstResponder() ? " data-focused" : "") + ">";
           },
   };
 }

@@ -108,6 +108,7 @@ const std::map<std::string, ScriptDriver::Command>& ScriptDriver::commands() {
       {"action", &ScriptDriver::action},
       {"swipe", &ScriptDriver::swipe},
       {"navigate", &ScriptDriver::navigate},
+      {"deleteBackward", &ScriptDriver::deleteBackward},
       {"alertAction", &ScriptDriver::alertAction},
       {"dump", &ScriptDriver::dump},
       {"nav", &ScriptDriver::nav},
@@ -242,6 +243,7 @@ ScriptDriver::Outcome ScriptDriver::start(ArgumentReader& command) {
     auto& images = platform::Platform::current().imageLoader;
     images = std::make_shared<BankImageLoader>(images, bank);
   }
+  holdBackBankAnswers();
   authbase_->setFallback([bank](const std::string& tid) { return bank->authMPosData(tid); });
   if (auto failure = ModuleConfiguration::apply(switches, fixture_, {authbase_, netlane_}); !failure.empty()) {
     abandonStart();
@@ -256,6 +258,25 @@ ScriptDriver::Outcome ScriptDriver::start(ArgumentReader& command) {
     posted_.push_back({{"name", note.name}, {"object", jsonFromAny(note.object)}, {"userInfo", userInfo}});
   });
   return {};
+}
+
+// A `reply` with a delay lets the bank answer the next request of its case, and hands the
+// answer over that many seconds of the clock later (a slow bank).
+void ScriptDriver::holdBackBankAnswers() {
+  netlane_->unscripted = [this, bank = std::move(netlane_->unscripted)](bool isShowLoader, const AuthCustome& request,
+                                                                       NetlaneManager::ReplyHandler reply) {
+    auto& delays = bankDelays_[request.kind];
+    if (delays.empty()) return bank(isShowLoader, request, std::move(reply));
+    const double delay = delays.front();
+    delays.pop_front();
+    // The answer may come on a network thread: the loop takes it in, then holds it back.
+    bank(isShowLoader, request, [loop = Platform::current().runLoop, delay, reply = std::move(reply)](
+                                    NetlaneManager::Reply answer) {
+      loop->async([loop, delay, reply, answer = std::move(answer)] {
+        loop->asyncAfter(delay, [reply, answer] { reply(answer); });
+      });
+    });
+  };
 }
 
 void ScriptDriver::abandonStart() {
@@ -353,6 +374,18 @@ ScriptDriver::Outcome ScriptDriver::clear(ArgumentReader& command) {
     if (auto refusal = refusalToTouch(*field); !refusal.empty()) return {field->name + " " + refusal, {}, {}};
     if (!field->becomeFirstResponder()) return {field->name + " does not begin editing", {}, {}};
     field->offerEdit({0, utf16Length(field->text)}, "");
+    return {};
+  });
+}
+
+// The keyboard's delete key: offers the deletion of the last character of the text.
+ScriptDriver::Outcome ScriptDriver::deleteBackward(ArgumentReader& command) {
+  return withTargetField(command, [&](const std::shared_ptr<TextField>& field) -> Outcome {
+    if (auto refusal = refusalToTouch(*field); !refusal.empty()) return {field->name + " " + refusal, {}, {}};
+    if (!field->becomeFirstResponder()) return {field->name + " does not begin editing", {}, {}};
+    const std::size_t length = utf16Length(field->text);
+    const std::size_t last = utf16Length(graphemeSuffix(field->text, 1));
+    if (last > 0) field->offerEdit({length - last, last}, "");
     return {};
   });
 }
@@ -595,8 +628,13 @@ ScriptDriver::Outcome ScriptDriver::reply(ArgumentReader& command) {
     auto bytes = base64Decode(*encoded);
     if (!bytes) return {"reply: bodyBase64 is not Base64", {}, {}};
     netlane_->replyBody(*kind, std::move(*bytes));
+  } else if (command.present("delay")) {
+    const auto delay = command.number("delay");
+    if (!delay) return {};
+    if (!(*delay >= 0 && *delay <= 3600)) return {"reply: delay is a number of seconds from 0 to 3600", {}, {}};
+    bankDelays_[*kind].push_back(*delay);
   } else {
-    return {"reply needs json, body, bodyBase64 or fail", {}, {}};
+    return {"reply needs json, body, bodyBase64, fail or delay", {}, {}};
   }
   return {};
 }
@@ -607,6 +645,14 @@ ScriptDriver::Outcome ScriptDriver::requests(ArgumentReader& command) {
   Json log = netlane_->requestsJson();
   if (clear) netlane_->clearRequests();
   return {{}, log, {}};
+}
+
+std::string ScriptDriver::screenHtml() {
+  if (!environment_) return {};
+  ArgumentReader none(Json::object(), ArgumentReader::memberWording);
+  std::string error;
+  auto screen = ScreenQuery(environment_->window()).screenFor(none, error);
+  return screen ? environment_->renderer().html(*screen) : std::string();
 }
 
 ScriptDriver::Outcome ScriptDriver::shot(ArgumentReader& command) { return render(command, true); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ class ScriptDriver {
   bool succeeded() const { return failures_ == 0; }
   // The platform of this run, once started (tests put their own screens on it).
   SimEnvironment* environment() { return environment_.get(); }
+  // The top-most screen as the page the `html` command writes; empty before a start.
+  std::string screenHtml();
 
  private:
   struct Outcome {
@@ -66,6 +69,8 @@ class ScriptDriver {
   Outcome action(ArgumentReader& command);
   Outcome swipe(ArgumentReader& command);
   Outcome navigate(ArgumentReader& command);
+  Outcome deleteBackward(ArgumentReader& command);
+  void holdBackBankAnswers();
   Outcome alertAction(ArgumentReader& command);
   Outcome dump(ArgumentReader& command);
   Outcome nav(ArgumentReader& command);
@@ -110,6 +115,8 @@ class ScriptDriver {
   Json fixture_ = Json::object();
   std::shared_ptr<DriverAuthbase> authbase_;
   std::shared_ptr<ScriptedNetlane> netlane_;
+  // Seconds of the clock by which the bank's next answers of a case are held back.
+  std::map<AuthCustomeCase, std::deque<double>> bankDelays_;
   std::optional<platform::ObserverToken> logToken_;
   Json posted_ = Json::array();  // notifications the module posted
   bool hostPosting_ = false;     // the script itself is posting

@@ -36,6 +36,12 @@ std::string_view caseName(AuthCustomeCase kind) {
   return {};
 }
 
+std::vector<std::string_view> authCustomeCaseNames() {
+  std::vector<std::string_view> names;
+  for (const auto& entry : caseNames) names.push_back(entry.second);
+  return names;
+}
+
 std::optional<AuthCustomeCase> authCustomeCaseNamed(std::string_view name) {
   for (const auto& [kind, candidate] : caseNames) {
     if (candidate == name) return kind;

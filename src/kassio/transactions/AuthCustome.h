@@ -32,6 +32,8 @@ enum class AuthCustomeCase {
 // The case's own name ("LinkPay", "cashPay"), as scripts and request logs write it; and back.
 std::string_view caseName(AuthCustomeCase kind);
 std::optional<AuthCustomeCase> authCustomeCaseNamed(std::string_view name);
+// Every case's name, in the order of the request table.
+std::vector<std::string_view> authCustomeCaseNames();
 
 // One value carried by a request: a text, a list of texts (terminal ids) or a flag.
 using RequestArgument = std::variant<std::string, std::vector<std::string>, bool>;
