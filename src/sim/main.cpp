@@ -56,7 +56,7 @@ int serveWeb(kassio::sim::WebSimulator::Options options, int port) {
 
 int main(int argc, char** argv) {
   CLI::App app(
-      "Runs the Kassio module headless, on a virtual clock, against the in-process sandbox bank or a bank over HTTP.",
+      "Runs the Kassio module headless, against the in-process sandbox bank or a bank over HTTP: from a script on a virtual clock, or in a browser on the wall clock.",
       "kassio-sim");
   app.set_version_flag("--version", "kassio-sim " KASSIO_VERSION);
   app.require_subcommand(1);

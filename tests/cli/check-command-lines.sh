@@ -57,6 +57,16 @@ expect 2 err "--bogus" -- "$sim" script "$work/read.jsonl" --bogus
 expect 2 err "is a directory" -- "$sim" script "$work"
 expect 2 err "cannot read" -- "$sim" script "$work/missing.jsonl"
 
+expect 0 out "--fixture" -- "$sim" web --help
+for port in 65536 -1 8080abc; do
+  expect 2 err "--port" -- "$sim" web --port "$port"
+done
+expect 2 err "--token requires --bank" -- "$sim" web --token t
+expect 2 err "--fixture" -- "$sim" web --fixture "$work/missing.json"
+expect 2 err "--bank: not an http or https URL" -- "$sim" web --bank ftp://bank.example
+# A good command line prints its address first and serves until it is told to stop.
+expect 124 out "http://127.0.0.1:" -- timeout 3 "$sim" web --port 0 --fixture "$fixture"
+
 expect 0 out "--port" -- "$sandbox" --help
 expect 0 out "kassio-sandbox $version" -- "$sandbox" --version
 for port in 8080abc 0x10 65536 -1 "" " 80" +80 1e3; do
