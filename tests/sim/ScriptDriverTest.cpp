@@ -54,6 +54,10 @@ TEST(ScriptRunnerTest, FailedLinesReportTheirLineAndTheScriptGoesOn) {
       {26, "open PaymentModesStatusVC: argument data must be an object of the payment's texts"},
       {27, "photos: result must be \"success\" or \"error:\" followed by the error text"},
       {28, "HostRootScreen has no operation noSuchMethod"},
+      {29, "reply: delay is a number of seconds from 0 to 3600"},
+      {30, "reply: delay must be a number"},
+      {31, "no element noSuchField on HostRootScreen"},
+      {32, "no element noSuchView on HostRootScreen"},
   };
   auto lines = resultLines(output.str());
   ASSERT_EQ(lines.size(), expected.size());
