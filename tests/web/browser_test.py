@@ -134,11 +134,6 @@ class BrowserRoads(unittest.TestCase):
         self.browser.save_screenshot(os.path.join(ARGS.artifacts, name + ".png"))
         return status
 
-    def back_to_dashboard(self):
-        self.click("closeButton")
-        self.until(lambda: self.top() in ("PaymentVC", "PaymentDashboardVC"), "the receipt to close")
-        self.start()
-
     # ---- roads ----
 
     def test_1_cash_payment(self):
@@ -150,7 +145,11 @@ class BrowserRoads(unittest.TestCase):
         self.click("confirmBtn")
         self.assertEqual(self.receipt("cash-receipt"), "Success")
         self.assertIn("$ 250.00", self.element("amountLabel").text)
-        self.back_to_dashboard()
+        # The receipt saved on the phone can be downloaded from the side panel.
+        self.click("downloadButton")
+        link = self.until(lambda: self.browser.find_elements(By.CSS_SELECTOR, "#files a"), "a saved image")[0]
+        with urllib.request.urlopen(link.get_attribute("href"), timeout=WAIT) as download:
+            self.assertEqual(download.read(8), b"\x89PNG\r\n\x1a\n")
 
     def test_2_sms_payment_link(self):
         self.start()
@@ -163,7 +162,6 @@ class BrowserRoads(unittest.TestCase):
         self.assertEqual(self.element("paymentModeLabel").text, "SMS Pay")
         requests = self.browser.find_element(By.ID, "requests").text
         self.assertIn("LinkPay", requests)
-        self.back_to_dashboard()
 
     def test_3_declined_qr_chosen_in_the_side_panel(self):
         self.start()
@@ -175,7 +173,6 @@ class BrowserRoads(unittest.TestCase):
         self.click("btnScanPay")
         self.pick_terminal_if_asked()
         self.assertEqual(self.receipt("declined-qr-receipt"), "Failed")
-        self.back_to_dashboard()
 
     def test_4_requests_without_the_token_change_nothing(self):
         self.start()
@@ -197,7 +194,17 @@ class BrowserRoads(unittest.TestCase):
         self.assertEqual(self.top(), "PaymentDashboardVC")
         self.assertEqual(self.browser.find_element(By.ID, "requests").text, before)
 
-    def test_5_a_closed_tab_ends_its_event_stream(self):
+    def test_5_the_carousel_turns_by_itself(self):
+        self.start()
+        page = "return Array.from(document.querySelectorAll('#bannersCollectionView > [data-row]'))" \
+               ".findIndex(row => row.style.left === '0px');"
+        first = self.browser.execute_script(page)
+        drawn = self.browser.execute_script("return screenEvents;")
+        # No click: the five-second timer turns the page, and the event stream brings it.
+        self.until(lambda: self.browser.execute_script(page) != first, "the next banner")
+        self.assertGreater(self.browser.execute_script("return screenEvents;"), drawn)
+
+    def test_6_a_closed_tab_ends_its_event_stream(self):
         def streams():
             with urllib.request.urlopen(self.simulator.address + "api/status?token=" + self.token,
                                         timeout=WAIT) as answer:
