@@ -97,12 +97,12 @@ class RoleTable {
     for (const auto word : roleWords) add(std::string(word));
   }
 
-  void count(std::string role) {
+  void count(const std::string& role) {
     const auto found = index_.find(role);
     if (found != index_.end()) {
       ++entries_[found->second].second;
     } else {
-      add(std::move(role)).second = 1;
+      add(role).second = 1;
     }
   }
 
@@ -247,11 +247,16 @@ void KassioManager::checkHeighestRole() {
     std::unordered_set<std::string_view> selected;
     selected.reserve(state.selectedTerminals.size());
     for (const auto& terminal : state.selectedTerminals) selected.insert(terminal.tid.tidNumber);
+    // A chain's terminals repeat a few role texts: each is folded once.
+    std::unordered_map<std::string_view, std::string> folded;
     for (const auto& terminals : state.terminalListResponse->terminals) {
       for (const auto& [tid, info] : terminals) {
         if (!selected.contains(tid) || !equalsLowercased(info.roleStatus.value_or(""), "active")) continue;
+        const std::string_view role = info.role ? std::string_view(*info.role) : std::string_view();
+        auto [entry, fresh] = folded.try_emplace(role);
         // Spellings of one role that differ only in how accents are encoded count as one.
-        roles.count(platform::canonical(lowercasedText(info.role.value_or(""))));
+        if (fresh) entry->second = platform::canonical(lowercasedText(role));
+        roles.count(entry->second);
       }
     }
   }
