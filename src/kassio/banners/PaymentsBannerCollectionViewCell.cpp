@@ -17,6 +17,7 @@ void PaymentsBannerCollectionViewCell::loadView() {
   add(imgView, background, makeImageView({.box = {.origin = {0, 0}, .size = {0, pageHeight}}}));
   auto& container = add(webContainerView, background, makeView({.box = {.origin = {0, 0}, .size = {0, pageHeight}}}));
   auto& web = add(wkWebView, container, std::make_shared<WebView>());
+  applyBox(web, {.size = {0, pageHeight}});  // the page fills the banner
   web.isScrollEnabled = false;
   web.userScripts.emplace_back(bannerViewportScript);
   web.navigationDelegate = std::shared_ptr<WebViewNavigationDelegate>(shared_from_this(), this);
