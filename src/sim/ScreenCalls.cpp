@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "kassio/dashboard/PaymentDashboardVC.h"
+#include "kassio/dashboard/PaymentVC.h"
 #include "kassio/offers/PaymentOfferBannersViewController.h"
+#include "kassio/terminals/TerminalInfo.h"
 #include "kassio/payment/PaymentModesViewController.h"
 
 namespace kassio::sim {
@@ -84,6 +87,26 @@ const std::vector<Row>& rows() {
                    runDue();
                    return answer->json();
                  }),
+      // The host hands the outlet tree over as JSON text (`object`; anything else is ignored).
+      row<PaymentDashboardVC>("locationFilterDidChangeSelectionAction",
+                              [](PaymentDashboardVC& screen, ArgumentReader& args, const RunDue&) -> std::optional<Json> {
+                                const Json& object = args.raw("object");
+                                platform::Notification note{.name = "locationFilterDidChangeSelection", .object = {},
+                                                            .userInfo = {}};
+                                if (object.is_string()) note.object = object.get<std::string>();
+                                screen.locationFilterDidChangeSelectionAction(note);
+                                return std::nullopt;
+                              }),
+      // The host's pick of a business-hub terminal: `object`, a list of maps from TID to its
+      // terminal information.
+      row<PaymentVC>("didSelectNimbleportTID",
+                     [](PaymentVC& screen, ArgumentReader& args, const RunDue&) -> std::optional<Json> {
+                       auto picked = args.record<std::vector<std::map<std::string, TerminalInfo>>>(
+                           "object", "a list of maps from TID to terminal information");
+                       if (!args.ok()) return std::nullopt;
+                       screen.didSelectNimbleportTID({.name = "didSelectNimbleportTID", .object = *picked, .userInfo = {}});
+                       return std::nullopt;
+                     }),
   };
   return table;
 }
