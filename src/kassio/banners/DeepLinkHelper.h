@@ -14,6 +14,8 @@ class DeepLinkHelper {
   // The user-defaults text that holds the last link given to deepLinkValue(), matched or not;
   // the host reads the query values of the prefix routes back from it.
   static constexpr std::string_view deepLinkURLKey = "deepLinkURL";
+  // The user-defaults integer that holds an action value handed to the host and not yet served.
+  static constexpr const char* deepLinkValueKey = "deepLinkValue";
 
   // The action value of `text`: a link in the web ("https://" + linkHost), custom-scheme
   // ("velbank://" + linkHost) or dynamic-link ("https://" + dynamicLinkHost) form, or one of

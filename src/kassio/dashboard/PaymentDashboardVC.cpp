@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "kassio/banners/DeepLinkHelper.h"
 #include "kassio/banners/PaymentsBannerCollectionViewCell.h"
 #include "kassio/dashboard/DashboardTransactionStatus.h"
 #include "kassio/dashboard/DateFunctions.h"
@@ -43,7 +44,7 @@ constexpr double kAmountSize = 20;
 
 // Deep-link actions the dashboard serves itself when it loads.
 enum PendingDeepLink : std::int64_t { kStaticQR = 2, kTransactions = 3, kStoreReview = 48 };
-constexpr const char* kDeepLinkValueKey = "deepLinkValue";
+constexpr const char* kDidUpdatePaymentFilterKey = "didUpdatePaymentFilter";
 
 // The list shows one, two, or up to three rows.
 double listHeight(std::size_t transactions) {
@@ -161,8 +162,9 @@ void PaymentDashboardVC::viewDidLoad() {
   applyOutletFilter();
   collectFilterSelection();
   saleApi = std::make_shared<SalesAPI>();
-  bannersCollectionView->dataSource = asListSource();
-  bannersCollectionView->delegate = std::static_pointer_cast<Self>(shared_from_this());
+  const auto self = std::static_pointer_cast<Self>(shared_from_this());
+  bannersCollectionView->dataSource = self;
+  bannersCollectionView->delegate = self;
   servePendingDeepLink();
   cvManager_->attach(*collectionView);
   cvManager_->presentVC = weakly(this, [](Self& screen, std::shared_ptr<Screen> next) {
@@ -183,8 +185,8 @@ void PaymentDashboardVC::viewDidLoad() {
 
 void PaymentDashboardVC::viewWillAppear(bool) {
   auto& defaults = *Platform::current().userDefaults;
-  if (defaults.boolValue("didUpdatePaymentFilter")) {
-    defaults.set("didUpdatePaymentFilter", false);
+  if (defaults.boolValue(kDidUpdatePaymentFilterKey)) {
+    defaults.set(kDidUpdatePaymentFilterKey, false);
     KassioManager::setFilterData(KassioManager::selectOutlet(KassioManager::getSelectedUUID()));
   }
   defaults.set("classBeforeReloadTabbar", std::string("payment"));
@@ -406,7 +408,7 @@ void PaymentDashboardVC::openStaticQR() {
 
 void PaymentDashboardVC::servePendingDeepLink() {
   auto& defaults = *Platform::current().userDefaults;
-  switch (defaults.integer(kDeepLinkValueKey)) {
+  switch (defaults.integer(DeepLinkHelper::deepLinkValueKey)) {
     case kStoreReview:
       Platform::current().runLoop->async([] {
         if (auto review = Platform::current().storeReview) review->requestReview();
@@ -421,7 +423,7 @@ void PaymentDashboardVC::servePendingDeepLink() {
     default:
       return;
   }
-  defaults.set(kDeepLinkValueKey, std::int64_t{0});
+  defaults.set(DeepLinkHelper::deepLinkValueKey, std::int64_t{0});
 }
 
 }  // namespace kassio

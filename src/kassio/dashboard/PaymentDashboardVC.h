@@ -154,7 +154,7 @@ class PaymentDashboardVC final : public platform::Screen,
   void restartBannerTimer();
   void bannerTapped(const BannerDatum& banner);
   void bannerAskedToOpen(const std::string& address);
-  std::shared_ptr<platform::ListDataSource> asListSource();
+  void handOverDeepLink(int value);
 
   std::shared_ptr<DashboardTransactionsListCollectionViewManager> cvManager_ =
       std::make_shared<DashboardTransactionsListCollectionViewManager>();

@@ -42,10 +42,6 @@ bool mentionsFlexi(const std::string& title) { return lowercasedText(title).find
 
 }  // namespace
 
-std::shared_ptr<ListDataSource> PaymentDashboardVC::asListSource() {
-  return std::static_pointer_cast<Self>(shared_from_this());
-}
-
 void PaymentDashboardVC::loadBanners() {
   auto manager = KassioManager::networkManager();
   if (!manager) return;
@@ -161,18 +157,19 @@ void PaymentDashboardVC::bannerTapped(const BannerDatum& banner) {
   const bool hasLink = action && link != action->end();
   if (hasLink && KassioManager::deepLinkConfiguration().isOnboardingLink(link->second)) return;
   if (banner.bannerTitle && mentionsFlexi(*banner.bannerTitle)) return announceBannerAction("flexi");
-  if (hasLink) {
-    Platform::current().userDefaults->set("deepLinkValue", std::int64_t{DeepLinkHelper::deepLinkValue(link->second)});
-    return announceBannerAction("deeplink");
-  }
+  if (hasLink) return handOverDeepLink(DeepLinkHelper::deepLinkValue(link->second));
   const std::string address = banner.bannerURL.value_or("");
   if (absoluteURLScheme(address)) Platform::current().urlOpener->openUrl(address);
 }
 
+// An address the HTML asked to open that the host routes nowhere is dropped.
 void PaymentDashboardVC::bannerAskedToOpen(const std::string& address) {
-  const int value = DeepLinkHelper::deepLinkValue(address);
-  if (value == 0) return;
-  Platform::current().userDefaults->set("deepLinkValue", std::int64_t{value});
+  if (const int value = DeepLinkHelper::deepLinkValue(address); value != 0) handOverDeepLink(value);
+}
+
+// The host serves the action from the user defaults when it hears of it.
+void PaymentDashboardVC::handOverDeepLink(int value) {
+  Platform::current().userDefaults->set(DeepLinkHelper::deepLinkValueKey, std::int64_t{value});
   announceBannerAction("deeplink");
 }
 
