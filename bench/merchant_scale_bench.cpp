@@ -59,16 +59,34 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond);
 }
 
+// The typed decode of the list; the previous list is released outside the timing.
 void BM_DecodeTerminalList(benchmark::State& state) {
   const auto& text = merchant(state.range(0)).terminalList;
+  kassio::platform::JsonDecoder decoder;
   for (auto _ : state) {
-    KassioManager::decodeTerminalList(text);
-    benchmark::DoNotOptimize(KassioState::shared().terminalListResponse);
+    auto list = decoder.decode<kassio::GetUserTerminalListResponse>(text);
+    if (!list) state.SkipWithError("the terminal list did not decode");
+    benchmark::DoNotOptimize(list);
+    state.PauseTiming();
+    list.reset();
+    state.ResumeTiming();
   }
-  if (!KassioState::shared().terminalListResponse) state.SkipWithError("the terminal list did not decode");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeTerminalList)->Apply(sizes);
+
+// The module handed the text it decoded last: it compares the text, and decodes nothing.
+void BM_TerminalListHandedOverAgain(benchmark::State& state) {
+  const auto& text = merchant(state.range(0)).terminalList;
+  KassioManager::decodeTerminalList(text);
+  for (auto _ : state) {
+    KassioManager::decodeTerminalList(text);
+    benchmark::DoNotOptimize(KassioState::shared().terminalListResponse());
+  }
+  if (!KassioState::shared().terminalListResponse()) state.SkipWithError("the terminal list did not decode");
+  configured = 0;  // the list may now be of another size than the outlet tree
+}
+BENCHMARK(BM_TerminalListHandedOverAgain)->Apply(sizes);
 
 void BM_SimdjsonDomParse(benchmark::State& state) {
   const auto& text = merchant(state.range(0)).terminalList;

@@ -9,7 +9,7 @@ namespace {
 
 // The terminal whose static QR code lives at `address`, by the module's terminal list.
 std::optional<std::string> staticQrTerminal(const std::string& address) {
-  const auto& list = KassioState::shared().terminalListResponse;
+  const auto& list = KassioState::shared().terminalListResponse();
   if (!list) return std::nullopt;
   for (const auto& terminals : list->terminals)
     for (const auto& [tid, terminal] : terminals)

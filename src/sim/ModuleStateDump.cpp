@@ -34,7 +34,7 @@ Json ModuleStateDump::current() {
   out["orbiAssistantDelegate"] = present(state.orbiAssistantDelegate);
   out["locationSegment"] = platform::encodeJsonValue(state.locationSegment);
   out["dbaName"] = state.dbaName;
-  out["terminalListResponse"] = optionalRecord(state.terminalListResponse);
+  out["terminalListResponse"] = optionalRecord(state.terminalListResponse());
   out["allTids"] = platform::encodeJsonValue(state.allTids);
   out["selectedTid"] = optionalRecord(state.selectedTid);
   out["selectedTerminals"] = platform::encodeJsonValue(state.selectedTerminals);

@@ -238,7 +238,7 @@ TEST_F(ManagerTest, HighestRoleOfTheSelectedActiveTerminals) {
   for (const auto& c : cases) {
     state().selectedTerminals.clear();
     for (const auto& tid : c.selected) state().selectedTerminals.push_back({{tid, true}, "", {"M1", true, {}}});
-    state().terminalListResponse = terminalList(c.terminals);
+    KassioManager::setTerminalList(terminalList(c.terminals));
     KassioManager::checkHeighestRole();
     EXPECT_EQ(defaults().string(KassioManager::userRoleKey), c.userRole) << c.what;
     EXPECT_EQ(defaults().string(KassioManager::ausRoleKey), c.ausRole) << c.what;
@@ -254,11 +254,11 @@ TEST_F(ManagerTest, HighestRoleCountsEveryEntryOfAMapAndNothingWithoutAList) {
   second.roleStatus = "Active";
   list.terminals[0].emplace("T2", second);
   list.terminals.push_back({{"T9", TerminalInfo{}}});
-  state().terminalListResponse = list;
+  KassioManager::setTerminalList(list);
   KassioManager::checkHeighestRole();
   EXPECT_EQ(KassioManager::storedUserRole(), "cashier");
 
-  state().terminalListResponse.reset();
+  KassioManager::setTerminalList(std::nullopt);
   KassioManager::checkHeighestRole();
   EXPECT_EQ(KassioManager::storedUserRole(), "owner");
   EXPECT_EQ(defaults().string(KassioManager::ausRoleKey), "not found");
@@ -299,7 +299,7 @@ TEST_F(ManagerTest, ConfigurationLandsInTheModuleState) {
   const auto auth = std::make_shared<Auth>();
   const auto orbi = std::make_shared<Orbi>();
   state().selectedTerminals = {{{"T1", true}, "", {}}};
-  state().terminalListResponse = terminalList({{"T1", "manager1", "Active"}});
+  KassioManager::setTerminalList(terminalList({{"T1", "manager1", "Active"}}));
   KassioManager::set(auth, sampleTree(), calendarFilterType::thisweek, {"T1"}, {"T1"}, {"2026-12-01", "2026-12-11"},
                      orbi, {{"T1", {"gold"}}});
   EXPECT_EQ(state().authMPosAPI, auth);
@@ -357,8 +357,8 @@ constexpr std::string_view terminalListText =
 
 TEST_F(ManagerTest, DecodingTheTerminalListReplacesTheStoredOne) {
   KassioManager::decodeTerminalList(std::string(terminalListText));
-  ASSERT_TRUE(state().terminalListResponse);
-  EXPECT_EQ(state().terminalListResponse->terminals.at(0).at("T1").dba, "Acme FC Road");
+  ASSERT_TRUE(state().terminalListResponse());
+  EXPECT_EQ(state().terminalListResponse()->terminals.at(0).at("T1").dba, "Acme FC Road");
 
   std::string withoutStatusCode(terminalListText);
   withoutStatusCode.erase(withoutStatusCode.find(R"("statusCode":"200",)"), 19);
@@ -373,8 +373,39 @@ TEST_F(ManagerTest, DecodingTheTerminalListReplacesTheStoredOne) {
   for (const auto& text : failures) {
     KassioManager::decodeTerminalList(std::string(terminalListText));
     KassioManager::decodeTerminalList(text);
-    EXPECT_FALSE(state().terminalListResponse) << text.value_or("(absent)");
+    EXPECT_FALSE(state().terminalListResponse()) << text.value_or("(absent)");
   }
+}
+
+// A text handed over again keeps the list decoded from it, but only while that list stands: a
+// list set in code, a text differing in one byte or a failed decode in between is never taken
+// for it.
+TEST_F(ManagerTest, ATerminalTextHandedOverAgainGivesItsOwnList) {
+  const std::string acme(terminalListText);
+  std::string other = acme;
+  other.replace(other.find("Acme"), 4, "Bcme");
+  const auto dbaOfT1 = [&] {
+    const auto& list = state().terminalListResponse();
+    return list ? list->terminals.at(0).at("T1").dba.value_or("") : "(no list)";
+  };
+
+  KassioManager::decodeTerminalList(acme);
+  KassioManager::setTerminalList(terminalList({{"T1", "owner", "Active"}}));
+  KassioManager::decodeTerminalList(acme);
+  EXPECT_EQ(dbaOfT1(), "Acme FC Road");
+
+  KassioManager::decodeTerminalList(other);
+  EXPECT_EQ(dbaOfT1(), "Bcme FC Road");
+  KassioManager::decodeTerminalList("\xEF\xBB\xBF" + acme);
+  EXPECT_EQ(dbaOfT1(), "Acme FC Road");
+  KassioManager::decodeTerminalList(acme);
+  EXPECT_EQ(dbaOfT1(), "Acme FC Road");
+
+  KassioManager::decodeTerminalList(std::string("{"));
+  KassioManager::decodeTerminalList(std::string("{"));
+  EXPECT_EQ(dbaOfT1(), "(no list)");
+  KassioManager::decodeTerminalList(acme);
+  EXPECT_EQ(dbaOfT1(), "Acme FC Road");
 }
 
 // Members of the list that no record reads may hold numbers of any size.
@@ -382,7 +413,7 @@ TEST_F(ManagerTest, TerminalListDecodesWithHugeNumbersUnderUnreadKeys) {
   KassioManager::decodeTerminalList(std::string(
       R"({"status":"success","respMessage":"ok","statusCode":"200","serverTime":123456789012345678901234,)"
       R"("terminalInfo":[{"T1":{"roleStatus":"Active","tidStatus":"Active","dba":"Acme","limit":1e400,"payments":{"cash":{"status":"Active","seq":-99999999999999999999}}}}]})"));
-  ASSERT_TRUE(state().terminalListResponse);
+  ASSERT_TRUE(state().terminalListResponse());
   EXPECT_EQ(KassioManager::dba("T1"), "Acme");
   EXPECT_EQ(KassioManager::terminalsEnabled(PaymentModeType::cash), std::vector<std::string>{"T1"});
 }
@@ -392,7 +423,7 @@ TEST_F(ManagerTest, TerminalRulesReadTheModuleList) {
   KassioManager::decodeTerminalList(std::string(
       R"({"status":"success","respMessage":"ok","statusCode":"200","terminalInfo":[{"T1":{"roleStatus":"Active",)"
       R"("tidStatus":"Active","dba":"Acme","payments":{"cash":{"status":"Active"},"qr":{"staticQRStatus":0}}}}]})"));
-  ASSERT_TRUE(state().terminalListResponse);
+  ASSERT_TRUE(state().terminalListResponse());
   EXPECT_EQ(KassioManager::terminalsEnabled(PaymentModeType::cash), std::vector<std::string>{"T1"});
   EXPECT_TRUE(KassioManager::terminalsEnabled(PaymentModeType::smsPay).empty());
   EXPECT_TRUE(KassioManager::terminalsWithStaticQR().empty());

@@ -97,8 +97,10 @@ TEST_F(QRCodeVCTest, WithoutATerminalOrAnImageTheScreenStaysEmpty) {
   EXPECT_FALSE(QRCodeVC::qrImageFromBase64("%%%"));
 
   // Only an entry whose key is the empty text names the missing terminal.
-  KassioState::shared().terminalListResponse->terminals.push_back({{"", TerminalInfo{}}});
-  KassioState::shared().terminalListResponse->terminals.back()[""].dba = "Nameless";
+  auto list = *KassioState::shared().terminalListResponse();
+  list.terminals.push_back({{"", TerminalInfo{}}});
+  list.terminals.back()[""].dba = "Nameless";
+  KassioManager::setTerminalList(list);
   auto named = QRCodeVC::make({});
   show(named);
   EXPECT_EQ(named->companyNameLabel->text(), "Nameless");
@@ -190,8 +192,9 @@ TEST_F(QRCodeVCTest, NoCodeIsAskedForWhenTheRequestCannotStand) {
 }
 
 TEST_F(QRCodeVCTest, ATerminalListedTwiceAsksForOneCode) {
-  KassioState::shared().terminalListResponse->terminals.push_back(
-      KassioState::shared().terminalListResponse->terminals.at(3));  // T4 again
+  auto list = *KassioState::shared().terminalListResponse();
+  list.terminals.push_back(list.terminals.at(3));  // T4 again
+  KassioManager::setTerminalList(list);
   qr = openQR();
   pick(2);
   EXPECT_EQ(qrRequests(), 1u);

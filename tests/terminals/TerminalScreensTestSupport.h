@@ -58,7 +58,7 @@ struct TerminalMerchant {
       if (std::string(tid) == "T5") info.payments->qr->staticQRStatus = 0;
       list.terminals.push_back({{tid, info}});
     }
-    KassioState::shared().terminalListResponse = list;
+    KassioManager::setTerminalList(list);
     tickTerminals({"T1", "T2", "T3", "T4", "T5"});
   }
 

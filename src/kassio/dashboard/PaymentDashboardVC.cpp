@@ -272,7 +272,7 @@ void PaymentDashboardVC::collectFilterSelection() {
 
 void PaymentDashboardVC::setSelectedTidList(std::vector<std::string> tids) {
   selectedTidList_ = std::move(tids);
-  const auto capable = terminalsWithStaticQR(KassioState::shared().terminalListResponse);
+  const auto capable = terminalsWithStaticQR(KassioState::shared().terminalListResponse());
   showsScanPay_ = std::any_of(capable.begin(), capable.end(), [&](const std::string& tid) {
     return std::find(selectedTidList_.begin(), selectedTidList_.end(), tid) != selectedTidList_.end();
   });
@@ -399,7 +399,7 @@ void PaymentDashboardVC::viewMoreButtonTapped() {
 // The first terminal of the list that takes static-QR payments and that the merchant picked.
 void PaymentDashboardVC::openStaticQR() {
   const auto picked = KassioState::shared().selectedTidNumbers();
-  for (const auto& tid : terminalsWithStaticQR(KassioState::shared().terminalListResponse)) {
+  for (const auto& tid : terminalsWithStaticQR(KassioState::shared().terminalListResponse())) {
     if (std::find(picked.begin(), picked.end(), tid) == picked.end()) continue;
     if (auto* stack = navigationController()) stack->pushViewController(ScanQRCodeVC::instantiate(tid), true);
     return;

@@ -74,7 +74,7 @@ void PaymentModesVC::loadView() {
 void PaymentModesVC::viewDidLoad() {
   const auto& state = KassioState::shared();
   auto& eligibility = static_cast<PaymentModeEligibility&>(*this);
-  eligibility = ofTerminals(state.terminalListResponse, selectedMids(state.filterData()));
+  eligibility = ofTerminals(state.terminalListResponse(), selectedMids(state.filterData()));
   limitToOffer(inputs.isOfferApplied, inputs.selectedOffer);
   limitCashToAmount(inputs.txnAmount);
 }

@@ -243,13 +243,13 @@ std::string KassioManager::getSelctionOutletHirekey(std::int64_t paymentMode) {
 void KassioManager::checkHeighestRole() {
   const auto& state = KassioState::shared();
   RoleTable roles;
-  if (state.terminalListResponse) {
+  if (state.terminalListResponse()) {
     std::unordered_set<std::string_view> selected;
     selected.reserve(state.selectedTerminals.size());
     for (const auto& terminal : state.selectedTerminals) selected.insert(terminal.tid.tidNumber);
     // A chain's terminals repeat a few role texts: each is folded once.
     std::unordered_map<std::string_view, std::string> folded;
-    for (const auto& terminals : state.terminalListResponse->terminals) {
+    for (const auto& terminals : state.terminalListResponse()->terminals) {
       for (const auto& [tid, info] : terminals) {
         if (!selected.contains(tid) || !equalsLowercased(info.roleStatus.value_or(""), "active")) continue;
         const std::string_view role = info.role ? std::string_view(*info.role) : std::string_view();
@@ -274,19 +274,19 @@ std::string KassioManager::storedUserRole() {
 }
 
 std::vector<std::string> KassioManager::terminalsEnabled(std::optional<PaymentModeType> mode) {
-  return kassio::terminalsEnabled(KassioState::shared().terminalListResponse, mode);
+  return kassio::terminalsEnabled(KassioState::shared().terminalListResponse(), mode);
 }
 
 std::vector<std::string> KassioManager::terminalsWithStaticQR() {
-  return kassio::terminalsWithStaticQR(KassioState::shared().terminalListResponse);
+  return kassio::terminalsWithStaticQR(KassioState::shared().terminalListResponse());
 }
 
 std::string KassioManager::dba(std::string_view forTID) {
-  return kassio::dba(KassioState::shared().terminalListResponse, forTID);
+  return kassio::dba(KassioState::shared().terminalListResponse(), forTID);
 }
 
 std::unordered_map<std::string, std::string> KassioManager::dbaByTID() {
-  return kassio::dbaByTID(KassioState::shared().terminalListResponse);
+  return kassio::dbaByTID(KassioState::shared().terminalListResponse());
 }
 
 std::shared_ptr<PaymentModesViewLoadableVC> KassioManager::getViewControllerWithNimbleportFlow(
@@ -386,9 +386,19 @@ std::shared_ptr<OARPaymentOfferRedeemApiVC> KassioManager::getPaymentDetailBanne
 
 void KassioManager::decodeTerminalList(const std::optional<std::string>& terminalInfoData) {
   auto& state = KassioState::shared();
-  state.terminalListResponse.reset();  // the old list's memory goes before the new one is built
-  state.terminalListResponse =
-      state.terminalListDecoder().decode<GetUserTerminalListResponse>(terminalInfoData.value_or(""));
+  const std::string_view text = terminalInfoData ? std::string_view(*terminalInfoData) : std::string_view();
+  // Every screen factory hands the list over again; the same text gives the same list.
+  if (state.terminalListIsDecoded_ && state.terminalListDecoder_.lastDocumentIs(text)) return;
+  state.terminalListIsDecoded_ = false;
+  state.terminalListResponse_.reset();  // the old list's memory goes before the new one is built
+  state.terminalListResponse_ = state.terminalListDecoder_.decode<GetUserTerminalListResponse>(text);
+  state.terminalListIsDecoded_ = true;
+}
+
+void KassioManager::setTerminalList(std::optional<GetUserTerminalListResponse> list) {
+  auto& state = KassioState::shared();
+  state.terminalListResponse_ = std::move(list);
+  state.terminalListIsDecoded_ = false;
 }
 
 }  // namespace kassio

@@ -25,6 +25,7 @@
 #include "kassio/platform/text/Uuid.h"
 #include "kassio/platform/ui/AppColors.h"
 #include "kassio/platform/ui/AppFont.h"
+#include "kassio/terminals/GetUserTerminalListResponse.h"
 #include "kassio/transactions/NetlaneManager.h"
 
 namespace kassio {
@@ -179,7 +180,10 @@ class KassioManager {
 
   // Replaces terminalListResponse with the decoded terminal list; absent text, text that is not
   // JSON and JSON of another shape leave no list.
+  // The text last decoded is decoded once: handing the same text over again keeps the list.
   static void decodeTerminalList(const std::optional<std::string>& terminalInfoData);
+  // Replaces terminalListResponse with a list built in code.
+  static void setTerminalList(std::optional<GetUserTerminalListResponse> list);
 };
 
 }  // namespace kassio

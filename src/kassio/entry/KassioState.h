@@ -38,7 +38,6 @@ struct KassioState {
   std::shared_ptr<OrbiAssistantDelegate> orbiAssistantDelegate;
   std::map<std::string, std::vector<std::string>> locationSegment;
   std::string dbaName;
-  std::optional<GetUserTerminalListResponse> terminalListResponse;
   std::vector<TerminalEntry> allTids;
   std::optional<SelectedTid> selectedTid;
   std::vector<SelectedTerminal> selectedTerminals;
@@ -50,8 +49,9 @@ struct KassioState {
   // on every assignment so the stored role follows the filter.
   const std::optional<MainFilterData>& filterData() const { return filterData_; }
 
-  // Kept across decodes of the terminal list: its buffers are sized for the large list.
-  platform::JsonDecoder& terminalListDecoder() { return terminalListDecoder_; }
+  // The merchant's terminals. Only KassioManager stores them (decodeTerminalList(),
+  // setTerminalList()), so a list decoded from a text is known to be that text's list.
+  const std::optional<GetUserTerminalListResponse>& terminalListResponse() const { return terminalListResponse_; }
 
   // The numbers of selectedTerminals, in order.
   std::vector<std::string> selectedTidNumbers() const;
@@ -62,7 +62,11 @@ struct KassioState {
   friend class KassioManager;
 
   std::optional<MainFilterData> filterData_;
+  std::optional<GetUserTerminalListResponse> terminalListResponse_;
+  // Kept across decodes of the terminal list: its buffers are sized for the large list, and it
+  // holds the text last decoded.
   platform::JsonDecoder terminalListDecoder_;
+  bool terminalListIsDecoded_ = false;  // terminalListResponse_ is the decoder's last text, decoded
 };
 
 }  // namespace kassio

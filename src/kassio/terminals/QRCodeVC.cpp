@@ -36,7 +36,7 @@ bool startsWith(const std::vector<std::uint8_t>& bytes, std::initializer_list<st
 // The trading name of the last terminal-list entry under `tid`; none when no entry has the TID
 // or the module holds no terminal list.
 std::optional<std::string> tradingName(const std::string& tid) {
-  const auto& list = KassioState::shared().terminalListResponse;
+  const auto& list = KassioState::shared().terminalListResponse();
   if (!list) return std::nullopt;
   std::optional<std::string> name;
   for (const auto& terminals : list->terminals)

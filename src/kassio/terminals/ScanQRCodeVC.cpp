@@ -99,7 +99,7 @@ void ScanQRCodeVC::update() {
 // The outlet's name and the code's address from the terminal list; the last entry for the TID
 // wins, and without one the screen keeps what it showed.
 void ScanQRCodeVC::showTerminal(const std::string& tid) {
-  const auto& list = KassioState::shared().terminalListResponse;
+  const auto& list = KassioState::shared().terminalListResponse();
   if (!list) return;
   auto loader = Platform::current().imageLoader;
   for (const auto& terminals : list->terminals) {

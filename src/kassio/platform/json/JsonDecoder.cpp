@@ -4,6 +4,37 @@
 
 namespace kassio::platform {
 
+namespace {
+
+// Whether arrays and objects nest deeper than `limit` anywhere in the text. Brackets inside
+// strings do not count; a quote after an odd run of backslashes does not end a string, as in the
+// parser's own structural scan, so both see the same nesting. Strings, most of a document, are
+// crossed a quote at a time.
+bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      const std::size_t opening = i;
+      for (;;) {
+        const void* quote = std::memchr(text.data() + i + 1, '"', text.size() - i - 1);
+        if (!quote) return false;  // an unterminated string: the parser refuses it
+        i = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+        std::size_t backslashes = 0;
+        while (i - backslashes - 1 > opening && text[i - backslashes - 1] == '\\') ++backslashes;
+        if (backslashes % 2 == 0) break;
+      }
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<JsonValue> JsonDecoder::parse(std::string_view utf8Text) {
   JsonValue value;
   if (!readDocument(utf8Text, [&](simdjson::ondemand::value root) { return readJsonValue(root, value); }))
@@ -11,9 +42,27 @@ std::optional<JsonValue> JsonDecoder::parse(std::string_view utf8Text) {
   return value;
 }
 
-bool JsonDecoder::start(std::string_view utf8Text, simdjson::ondemand::document& document) {
-  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutByteOrderMark(std::string_view utf8Text) {
   if (utf8Text.starts_with(byteOrderMark)) utf8Text.remove_prefix(byteOrderMark.size());
+  return utf8Text;
+}
+
+}  // namespace
+
+bool JsonDecoder::lastDocumentIs(std::string_view utf8Text) const {
+  utf8Text = withoutByteOrderMark(utf8Text);
+  return documentLength_ == utf8Text.size() &&
+         (utf8Text.empty() || std::memcmp(text_.get() + 1, utf8Text.data(), utf8Text.size()) == 0);
+}
+
+bool JsonDecoder::start(std::string_view utf8Text, simdjson::ondemand::document& document) {
+  documentLength_.reset();
+  utf8Text = withoutByteOrderMark(utf8Text);
+  if (nestsDeeperThan(utf8Text, maxDepth)) return false;
 
   const std::size_t length = utf8Text.size() + 2;
   if (capacity_ < length + simdjson::SIMDJSON_PADDING) {
@@ -21,9 +70,11 @@ bool JsonDecoder::start(std::string_view utf8Text, simdjson::ondemand::document&
     text_ = std::make_unique_for_overwrite<char[]>(capacity_);
   }
   text_[0] = '[';
-  std::memcpy(text_.get() + 1, utf8Text.data(), utf8Text.size());
+  // An empty view may have no data at all, which memcpy must not be handed even for no bytes.
+  if (!utf8Text.empty()) std::memcpy(text_.get() + 1, utf8Text.data(), utf8Text.size());
   text_[length - 1] = ']';
   std::memset(text_.get() + length, 0, simdjson::SIMDJSON_PADDING);
+  documentLength_ = utf8Text.size();
   return parser_.iterate(text_.get(), length, capacity_).get(document) == simdjson::SUCCESS;
 }
 

@@ -18,14 +18,22 @@ namespace kassio::platform {
 // A leading UTF-8 byte-order mark is skipped. The parser's buffers stay with the decoder, so an
 // owner that decodes a large document again and again (the terminal list) keeps one decoder
 // instead of paying for fresh memory on every call. Each decode replaces the previous document.
+// Text nested deeper than maxDepth arrays and objects is refused before it is read, since the
+// readers descend one call per level and a hostile answer could otherwise exhaust the stack.
 class JsonDecoder {
  public:
+  static constexpr std::size_t maxDepth = 1000;
+
   // Invalid JSON, invalid UTF-8 or a value of the wrong shape give nullopt.
   template <class T>
   std::optional<T> decode(std::string_view utf8Text);
 
   // The untyped value (see parseJson()).
   std::optional<JsonValue> parse(std::string_view utf8Text);
+
+  // Whether `utf8Text` is the text of the last document this decoder read, compared byte for
+  // byte with the copy it keeps: an owner can skip decoding the same text again.
+  bool lastDocumentIs(std::string_view utf8Text) const;
 
  private:
   // Reads the document's one value with `read(simdjson::ondemand::value)` and checks that
@@ -40,6 +48,7 @@ class JsonDecoder {
   simdjson::ondemand::parser parser_;
   std::unique_ptr<char[]> text_;  // the bracketed copy, padded as simdjson reads past the end
   std::size_t capacity_ = 0;
+  std::optional<std::size_t> documentLength_;  // of the text in text_, without the brackets
 };
 
 template <class Read>
