@@ -1,6 +1,8 @@
 #include "kassio/dashboard/PaymentModeEligibility.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "kassio/entry/TextCase.h"
 
@@ -39,10 +41,13 @@ PaymentModeEligibility PaymentModeEligibility::ofTerminals(const std::optional<G
                                                            const std::vector<std::string>& mids) {
   PaymentModeEligibility eligible;
   if (!list) return eligible;
+  // A chain picks thousands of MIDs: each terminal's MID is looked up, not searched for.
+  const std::unordered_set<std::string_view> picked(mids.begin(), mids.end());
   for (const auto& terminals : list->terminals) {
     for (const auto& [tid, terminal] : terminals) {
+      if (eligible.isEveryModeEligible()) return eligible;  // nothing more to find
       if (isDeactivated(terminal.roleStatus) || isDeactivated(terminal.tidStatus)) continue;
-      if (!terminal.mid || !names(mids, *terminal.mid) || !terminal.payments) continue;
+      if (!terminal.mid || !picked.contains(*terminal.mid) || !terminal.payments) continue;
       const auto& payments = *terminal.payments;
       if (isActive(payments.cash)) eligible.isCashEligible = true;
       if (payments.cards1 && std::any_of(payments.cards1->begin(), payments.cards1->end(),

@@ -21,6 +21,11 @@ struct PaymentModeEligibility {
   bool isPayLaterEligible = false;
   bool isTapOnPhoneEligible = false;
 
+  bool isEveryModeEligible() const {
+    return isCashEligible && isCardEligible && isLinkPayEligible && isScanPayEligible && isPayLaterEligible &&
+           isTapOnPhoneEligible;
+  }
+
   // The MIDs ticked under the first selected company of the outlet filter, across all its
   // brands, cities and outlets (their own ticks do not matter); none without a selected company.
   static std::vector<std::string> selectedMids(const std::optional<MainFilterData>& filterData);

@@ -97,14 +97,14 @@ class RoleTable {
     for (const auto word : roleWords) add(std::string(word));
   }
 
-  void count(const std::string& role) {
+  // The entry of a role, added with no count when new.
+  std::size_t entryFor(const std::string& role) {
     const auto found = index_.find(role);
-    if (found != index_.end()) {
-      ++entries_[found->second].second;
-    } else {
-      add(role).second = 1;
-    }
+    if (found != index_.end()) return found->second;
+    add(role);
+    return entries_.size() - 1;
   }
+  void count(std::size_t entry) { ++entries_[entry].second; }
 
   // The largest count; on a tie the entry that entered first.
   const std::string* highest() const {
@@ -247,15 +247,15 @@ void KassioManager::checkHeighestRole() {
     std::unordered_set<std::string_view> selected;
     selected.reserve(state.selectedTerminals.size());
     for (const auto& terminal : state.selectedTerminals) selected.insert(terminal.tid.tidNumber);
-    // A chain's terminals repeat a few role texts: each is folded once.
-    std::unordered_map<std::string_view, std::string> folded;
+    // A chain's terminals repeat a few role texts: each is folded and looked up once.
+    std::unordered_map<std::string_view, std::size_t> entryOf;
     for (const auto& terminals : state.terminalListResponse()->terminals) {
       for (const auto& [tid, info] : terminals) {
-        if (!selected.contains(tid) || !equalsLowercased(info.roleStatus.value_or(""), "active")) continue;
+        if (!info.roleStatus || !equalsLowercased(*info.roleStatus, "active") || !selected.contains(tid)) continue;
         const std::string_view role = info.role ? std::string_view(*info.role) : std::string_view();
-        auto [entry, fresh] = folded.try_emplace(role);
+        auto [entry, fresh] = entryOf.try_emplace(role);
         // Spellings of one role that differ only in how accents are encoded count as one.
-        if (fresh) entry->second = platform::canonical(lowercasedText(role));
+        if (fresh) entry->second = roles.entryFor(platform::canonical(lowercasedText(role)));
         roles.count(entry->second);
       }
     }
@@ -290,13 +290,13 @@ std::unordered_map<std::string, std::string> KassioManager::dbaByTID() {
 }
 
 std::shared_ptr<PaymentModesViewLoadableVC> KassioManager::getViewControllerWithNimbleportFlow(
-    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData) {
+    std::vector<TerminalEntry> allTids, std::optional<std::string_view> terminalInfoData) {
   decodeTerminalList(terminalInfoData);
   return PaymentModesViewController::makeNimbleport(KassioState::shared().authMPosAPI, std::move(allTids));
 }
 
 std::shared_ptr<PaymentVC> KassioManager::getNewViewControllerFromPayLater(
-    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData, std::string txnAmount,
+    std::vector<TerminalEntry> allTids, std::optional<std::string_view> terminalInfoData, std::string txnAmount,
     std::string mobileNumber, bool /*isOfferApplied*/) {
   decodeTerminalList(terminalInfoData);
   auto screen = PaymentVC::make({.isFromPayLater = true, .mobile = std::move(mobileNumber), .amt = std::move(txnAmount)});
@@ -325,13 +325,13 @@ std::shared_ptr<PaymentDashboardVC> makeDashboard(std::vector<TerminalEntry> all
 }  // namespace
 
 std::shared_ptr<PaymentDashboardVC> KassioManager::getNewViewControllerFlow(
-    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData) {
+    std::vector<TerminalEntry> allTids, std::optional<std::string_view> terminalInfoData) {
   decodeTerminalList(terminalInfoData);
   return makeDashboard(std::move(allTids));
 }
 
 std::shared_ptr<PaymentDashboardVC> KassioManager::getNewViewControllerFlow1(
-    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData,
+    std::vector<TerminalEntry> allTids, std::optional<std::string_view> terminalInfoData,
     const std::optional<std::string>& filterData, const platform::Uuid& selectedUDID) {
   auto dashboard = makeDashboard(std::move(allTids));
   decodeTerminalList(terminalInfoData);
@@ -343,7 +343,7 @@ std::shared_ptr<PaymentDashboardVC> KassioManager::getNewViewControllerFlow1(
 }
 
 std::shared_ptr<PaymentModesViewController> KassioManager::getViewControllerWithPayLaterFlow(
-    std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData,
+    std::vector<TerminalEntry> allTids, std::optional<std::string_view> terminalInfoData,
     PayLaterUserDetails userDetails, double totalSettleAmount, std::function<std::string()> textCompletion,
     std::function<double()> getSettleAmount) {
   decodeTerminalList(terminalInfoData);
@@ -384,7 +384,7 @@ std::shared_ptr<OARPaymentOfferRedeemApiVC> KassioManager::getPaymentDetailBanne
   return strip;
 }
 
-void KassioManager::decodeTerminalList(const std::optional<std::string>& terminalInfoData) {
+void KassioManager::decodeTerminalList(std::optional<std::string_view> terminalInfoData) {
   auto& state = KassioState::shared();
   const std::string_view text = terminalInfoData ? std::string_view(*terminalInfoData) : std::string_view();
   // Every screen factory hands the list over again; the same text gives the same list.

@@ -117,7 +117,7 @@ class KassioManager {
   // makes the mode-selection screen of the business hub, with the configured authorisation
   // service. Without one the screen is made all the same; its reloads then ask nothing.
   static std::shared_ptr<PaymentModesViewLoadableVC> getViewControllerWithNimbleportFlow(
-      std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData);
+      std::vector<TerminalEntry> allTids, std::optional<std::string_view> terminalInfoData);
 
   // Names of the notifications the dashboard posts to ask the host for its transactions and its
   // help pages.
@@ -128,12 +128,12 @@ class KassioManager {
   // payments dashboard of the business hub, with the configured authorisation service and the
   // mini statement; stores `allTids`. Its history and help buttons post the two names above.
   static std::shared_ptr<PaymentDashboardVC> getNewViewControllerFlow(std::vector<TerminalEntry> allTids,
-                                                                      const std::optional<std::string>& terminalInfoData);
+                                                                      std::optional<std::string_view> terminalInfoData);
   // getNewViewControllerFlow1(allTids:terminalInfoData:filterData:selectedUDID:) — as above, and
   // the outlet tree given as JSON text replaces the stored one (a text that is not an outlet tree
   // leaves it as it is); then the outlet `selectedUDID` becomes the selected one.
   static std::shared_ptr<PaymentDashboardVC> getNewViewControllerFlow1(std::vector<TerminalEntry> allTids,
-                                                                       const std::optional<std::string>& terminalInfoData,
+                                                                       std::optional<std::string_view> terminalInfoData,
                                                                        const std::optional<std::string>& filterData,
                                                                        const platform::Uuid& selectedUDID);
 
@@ -146,7 +146,7 @@ class KassioManager {
   // — decodes the terminal list, stores `allTids` and makes the payment screen with the amount
   // and the customer's number handed in; `isOfferApplied` is taken and not used.
   static std::shared_ptr<PaymentVC> getNewViewControllerFromPayLater(std::vector<TerminalEntry> allTids,
-                                                                     const std::optional<std::string>& terminalInfoData,
+                                                                     std::optional<std::string_view> terminalInfoData,
                                                                      std::string txnAmount, std::string mobileNumber,
                                                                      bool isOfferApplied);
   // getViewControllerWithPayLaterFlow(allTids:terminalInfoData:userDetails:totalSettleAmount:
@@ -154,7 +154,7 @@ class KassioManager {
   // screen that settles a pay-later due; `textCompletion` gives the settle amount's text as the
   // host shows it and `getSettleAmount` its value.
   static std::shared_ptr<PaymentModesViewController> getViewControllerWithPayLaterFlow(
-      std::vector<TerminalEntry> allTids, const std::optional<std::string>& terminalInfoData,
+      std::vector<TerminalEntry> allTids, std::optional<std::string_view> terminalInfoData,
       PayLaterUserDetails userDetails, double totalSettleAmount, std::function<std::string()> textCompletion,
       std::function<double()> getSettleAmount);
 
@@ -181,7 +181,7 @@ class KassioManager {
   // Replaces terminalListResponse with the decoded terminal list; absent text, text that is not
   // JSON and JSON of another shape leave no list.
   // The text last decoded is decoded once: handing the same text over again keeps the list.
-  static void decodeTerminalList(const std::optional<std::string>& terminalInfoData);
+  static void decodeTerminalList(std::optional<std::string_view> terminalInfoData);
   // Replaces terminalListResponse with a list built in code.
   static void setTerminalList(std::optional<GetUserTerminalListResponse> list);
 };
