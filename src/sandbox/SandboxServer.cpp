@@ -23,6 +23,10 @@ namespace {
 using Clock = DeadlineSocketStream::Clock;
 
 constexpr std::string_view healthPath = "/health";
+// Connections waiting to be accepted. cpp-httplib listens with a backlog of 5, which a burst of
+// clients connecting at once overflowed: the kernel reset some of those connections before a
+// worker ever saw them.
+constexpr int listenBacklog = SOMAXCONN;
 // How long a closing connection takes what the client still sends (below).
 constexpr std::chrono::milliseconds lingerTime{1'000};
 
@@ -146,6 +150,10 @@ SandboxServer::SandboxServer(std::shared_ptr<SandboxBank> bank, Settings setting
     return new httplib::ThreadPool(workers);
   };
   server_->set_payload_max_length(settings_.maximumBodyBytes);
+  server_->set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listeningSocket_ = socket;
+  });
   server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     return refuseEarly(request, response) ? httplib::Server::HandlerResponse::Handled
                                           : httplib::Server::HandlerResponse::Unhandled;
@@ -310,6 +318,8 @@ std::optional<int> SandboxServer::bind(int port) {
   if (port == 0) port = server_->bind_to_any_port("127.0.0.1");
   else if (!server_->bind_to_port("127.0.0.1", port)) port = -1;
   bound_ = port > 0;
+  // Listening again on a listening socket only sets its backlog.
+  if (bound_ && ::listen(listeningSocket_, listenBacklog) != 0) std::perror("kassio-sandbox: listen");
   return bound_ ? std::optional<int>(port) : std::nullopt;
 }
 

@@ -73,6 +73,7 @@ class SandboxServer {
   Settings settings_;
   mutable std::mutex bankMutex_;  // the bank serves one request at a time
   std::unique_ptr<Listener> server_;
+  int listeningSocket_ = -1;
   bool bound_ = false;
   std::thread thread_;
 };

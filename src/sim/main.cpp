@@ -2,6 +2,7 @@
 // script and prints a JSON result line per command; `kassio-sim web` serves it to a browser on
 // 127.0.0.1. `--bank URL` sends the requests that have no scripted reply to that bank over HTTP
 // instead of the in-process sandbox bank.
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,13 @@ int main(int argc, char** argv) {
   script->add_option("--token", bankToken, "Bearer token sent to the --bank bank (default: none)")
       ->type_name("TOKEN")
       ->needs(bank);
+  double bankDeadline = kassio::host::HttpNetlane::Settings{}.callDeadline;
+  script
+      ->add_option("--bank-deadline", bankDeadline,
+                   "Seconds a call to the --bank bank may take in all, each wait included (default 60)")
+      ->type_name("SECONDS")
+      ->check(CLI::PositiveNumber)
+      ->needs(bank);
 
   int webPort = 0;
   std::string webFixture = "fixtures/demo-merchant.json";
@@ -136,7 +144,11 @@ int main(int argc, char** argv) {
   kassio::sim::ScriptDriver::Options options{.defaultsFile = defaultsFile, .bank = nullptr};
   if (bank->count() > 0) {
     std::string problem;
-    options.bank = kassio::host::HttpNetlane::make({.baseUrl = bankUrl, .bearerToken = bankToken}, &problem);
+    kassio::host::HttpNetlane::Settings settings{.baseUrl = bankUrl, .bearerToken = bankToken};
+    settings.callDeadline = bankDeadline;
+    settings.connectTimeout = std::min(settings.connectTimeout, bankDeadline);
+    settings.readTimeout = std::min(settings.readTimeout, bankDeadline);
+    options.bank = kassio::host::HttpNetlane::make(std::move(settings), &problem);
     if (!options.bank) return refuse("--bank: " + problem);
   }
   kassio::sim::ScriptRunner runner(std::move(options));

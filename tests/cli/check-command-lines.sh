@@ -32,7 +32,7 @@ printf '%s\n' '{"do":"defaults"}' '{"do":"expect","path":"visits","equals":1}' >
 
 expect 0 out "script" -- "$sim" --help
 expect 0 out "kassio-sim $version" -- "$sim" --version
-for option in --defaults --bank --token; do
+for option in --defaults --bank --token --bank-deadline; do
   expect 0 out "$option" -- "$sim" script --help
 done
 # --defaults after the script, then before it: the second run sees what the first wrote.
@@ -50,6 +50,8 @@ expect 0 out '{"ok":true}' -- "$sim" script "$work/write.jsonl" --token t --bank
 expect 2 err "--bank" -- "$sim" script "$work/read.jsonl" --bank
 expect 2 err "--token" -- "$sim" script "$work/read.jsonl" --bank http://127.0.0.1:9 --token
 expect 2 err "--token requires --bank" -- "$sim" script "$work/read.jsonl" --token t
+expect 2 err "--bank-deadline requires --bank" -- "$sim" script "$work/read.jsonl" --bank-deadline 2
+expect 2 err "--bank-deadline" -- "$sim" script "$work/read.jsonl" --bank http://127.0.0.1:9 --bank-deadline 0
 for url in "" bank.example 127.0.0.1:8080 ftp://bank.example "http://" "http://bank example" "http://bank.example:80x"; do
   expect 2 err "--bank: not an http or https URL" -- "$sim" script "$work/read.jsonl" --bank "$url"
 done

@@ -308,6 +308,69 @@ TEST_F(HttpNetlaneTest, AnAnswerOverTheCapFailsUnread) {
   }
 }
 
+// Answers broken on the wire, or well formed but hostile: each ends as a failed call or a body
+// that does not decode, promptly.
+TEST_F(HttpNetlaneTest, BrokenAnswersEndAsFailedCalls) {
+  struct Case {
+    const char* what;
+    std::function<void(int socket)> answer;
+    bool bodyReachesRawCall;  // a complete 200 answer whose body is merely unusable
+  };
+  const std::string record = R"({"status":"Success","mTxnid":"CSH1"})";
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+  const auto send = [](int socket, const std::string& bytes) { RawServer::sendAll(socket, bytes); };
+  const std::size_t deep = 100000;
+  const std::string deepBody = R"({"status":"Success","mTxnid":"CSH1","extra":)" + std::string(deep, '[') +
+                               std::string(deep, ']') + "}";
+  const Case cases[] = {
+      {"a connection reset before any answer",
+       [](int socket) {
+         const linger reset{1, 0};  // closing with no linger sends RST
+         ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+       },
+       false},
+      {"a connection reset halfway through the body",
+       [&](int socket) {
+         send(socket, head + "Content-Length: " + std::to_string(record.size()) + "\r\n\r\n" + record.substr(0, 10));
+         const linger reset{1, 0};
+         ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+       },
+       false},
+      {"a body shorter than its declared length",
+       [&](int socket) { send(socket, head + "Content-Length: 500\r\n\r\n" + record); }, false},
+      {"a chunked body cut off before its last chunk",
+       [&](int socket) { send(socket, head + "Transfer-Encoding: chunked\r\n\r\n10\r\n" + record.substr(0, 16) + "\r\n"); },
+       false},
+      {"a status line that is not HTTP", [&](int socket) { send(socket, "SSH-2.0-OpenSSH_9.2\r\n\r\n"); }, false},
+      {"JSON nested 100,000 deep",
+       [&](int socket) {
+         send(socket, head + "Content-Length: " + std::to_string(deepBody.size()) + "\r\n\r\n" + deepBody);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    RawServer server([&](int socket, const std::atomic<bool>&) {
+      RawServer::readRequest(socket);
+      c.answer(socket);
+    });
+    auto netlane = netlaneTo(localUrl(server.port()));
+    ASSERT_TRUE(netlane);
+    const auto started = std::chrono::steady_clock::now();
+    const auto reply = rawCall(*netlane, cashPay());
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 5.0) << c.what;
+    EXPECT_EQ(!reply.error, c.bodyReachesRawCall) << c.what;
+    EXPECT_EQ(reply.data.has_value(), c.bodyReachesRawCall) << c.what;
+  }
+  // The deep answer again, to a decoded call: no record, and no crash on the way.
+  RawServer server([&](int socket, const std::atomic<bool>&) {
+    RawServer::readRequest(socket);
+    send(socket, head + "Content-Length: " + std::to_string(deepBody.size()) + "\r\n\r\n" + deepBody);
+  });
+  auto netlane = netlaneTo(localUrl(server.port()));
+  ASSERT_TRUE(netlane);
+  EXPECT_FALSE(call<CashPayResponse>(*netlane, cashPay()));
+}
+
 TEST_F(HttpNetlaneTest, ExtraHeadersGoWithEveryRequestAndKeysDifferBetweenGateways) {
   StubServer stub;
   auto settings = settingsFor(localUrl(stub.port()));

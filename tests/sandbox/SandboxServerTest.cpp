@@ -148,10 +148,12 @@ class SandboxServerTest : public ::testing::Test {
   }
 
   std::shared_ptr<SandboxBank> bank;
-  std::unique_ptr<SandboxServer> server;
   int port = 0;
   std::mutex logMutex;
   std::vector<std::string> accessLines;
+  // Last, so that it goes first: a worker logs its line after the client has the answer, and
+  // must be stopped before the lines it writes to are gone.
+  std::unique_ptr<SandboxServer> server;
 };
 
 TEST_F(SandboxServerTest, RefusalsAnswerAtOnceInJsonAndRecordNothing) {
