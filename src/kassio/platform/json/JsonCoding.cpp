@@ -16,6 +16,13 @@ constexpr std::size_t kLinearKeySearchLimit = 16;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether a container starting at `value` lies deeper than maxJsonDepth levels of the document
+// the decoder was given. The parser counts its own levels: the decoder's wrapping array is the
+// first, and a container's members are a level below the container.
+bool nestsTooDeep(ondemand::value& value) {
+  return value.current_depth() > static_cast<std::int32_t>(maxJsonDepth) + 1;
+}
+
 // The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, then only blanks (a
 // raw token runs up to the next structural character).
 bool isJsonNumber(std::string_view token) {
@@ -108,13 +115,13 @@ bool readJsonValue(ondemand::value value, JsonValue& out) {
   switch (type) {
     case ondemand::json_type::object: {
       ondemand::object object;
-      if (value.get_object().get(object) != SUCCESS) return false;
+      if (nestsTooDeep(value) || value.get_object().get(object) != SUCCESS) return false;
       out = JsonValue::object();
       return readMembers(object, out.get_ref<JsonValue::object_t&>());
     }
     case ondemand::json_type::array: {
       ondemand::array array;
-      if (value.get_array().get(array) != SUCCESS) return false;
+      if (nestsTooDeep(value) || value.get_array().get(array) != SUCCESS) return false;
       out = JsonValue::array();
       auto& items = out.get_ref<JsonValue::array_t&>();
       for (auto element : array) {
@@ -152,7 +159,7 @@ bool skipJsonValue(ondemand::value value) {
   switch (type) {
     case ondemand::json_type::object: {
       ondemand::object object;
-      if (value.get_object().get(object) != SUCCESS) return false;
+      if (nestsTooDeep(value) || value.get_object().get(object) != SUCCESS) return false;
       for (auto member : object) {
         ondemand::field field;
         std::string_view key;
@@ -165,7 +172,7 @@ bool skipJsonValue(ondemand::value value) {
     }
     case ondemand::json_type::array: {
       ondemand::array array;
-      if (value.get_array().get(array) != SUCCESS) return false;
+      if (nestsTooDeep(value) || value.get_array().get(array) != SUCCESS) return false;
       for (auto element : array) {
         ondemand::value item;
         if (element.get(item) != SUCCESS || !skipJsonValue(item)) return false;

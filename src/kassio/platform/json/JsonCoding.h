@@ -43,6 +43,11 @@ concept RawValueEnum = std::is_enum_v<E> && requires(E value) {
   { fromRaw(rawValue(value), static_cast<E*>(nullptr)) } -> std::same_as<std::optional<E>>;
 };
 
+// The deepest nesting of arrays and objects a document may have. The untyped readers below
+// descend one call per level: a hostile document nested deeper fails instead of exhausting the
+// stack. Typed records nest only as deep as their types.
+inline constexpr std::size_t maxJsonDepth = 1000;
+
 // Reads the untyped value, keys in document order (first of repeated keys kept). Integers outside
 // 64 bits become the nearest double; a number beyond the double range fails.
 bool readJsonValue(simdjson::ondemand::value value, JsonValue& out);

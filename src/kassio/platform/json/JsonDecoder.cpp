@@ -4,36 +4,6 @@
 
 namespace kassio::platform {
 
-namespace {
-
-// Whether arrays and objects nest deeper than `limit` anywhere in the text. Brackets inside
-// strings do not count; a quote after an odd run of backslashes does not end a string, as in the
-// parser's own structural scan, so both see the same nesting. Strings, most of a document, are
-// crossed a quote at a time.
-bool nestsDeeperThan(std::string_view text, std::size_t limit) {
-  std::size_t depth = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      const std::size_t opening = i;
-      for (;;) {
-        const void* quote = std::memchr(text.data() + i + 1, '"', text.size() - i - 1);
-        if (!quote) return false;  // an unterminated string: the parser refuses it
-        i = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
-        std::size_t backslashes = 0;
-        while (i - backslashes - 1 > opening && text[i - backslashes - 1] == '\\') ++backslashes;
-        if (backslashes % 2 == 0) break;
-      }
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 std::optional<JsonValue> JsonDecoder::parse(std::string_view utf8Text) {
   JsonValue value;
@@ -62,7 +32,6 @@ bool JsonDecoder::lastDocumentIs(std::string_view utf8Text) const {
 bool JsonDecoder::start(std::string_view utf8Text, simdjson::ondemand::document& document) {
   documentLength_.reset();
   utf8Text = withoutByteOrderMark(utf8Text);
-  if (nestsDeeperThan(utf8Text, maxDepth)) return false;
 
   const std::size_t length = utf8Text.size() + 2;
   if (capacity_ < length + simdjson::SIMDJSON_PADDING) {

@@ -18,11 +18,10 @@ namespace kassio::platform {
 // A leading UTF-8 byte-order mark is skipped. The parser's buffers stay with the decoder, so an
 // owner that decodes a large document again and again (the terminal list) keeps one decoder
 // instead of paying for fresh memory on every call. Each decode replaces the previous document.
-// Text nested deeper than maxDepth arrays and objects is refused before it is read, since the
-// readers descend one call per level and a hostile answer could otherwise exhaust the stack.
+// Text nested deeper than maxDepth arrays and objects is refused (see maxJsonDepth).
 class JsonDecoder {
  public:
-  static constexpr std::size_t maxDepth = 1000;
+  static constexpr std::size_t maxDepth = maxJsonDepth;
 
   // Invalid JSON, invalid UTF-8 or a value of the wrong shape give nullopt.
   template <class T>
