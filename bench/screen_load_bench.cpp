@@ -6,6 +6,7 @@
 //
 //   build/bench/screen_load_bench --benchmark_out=bench/results/screen-load.json --benchmark_out_format=json
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>
@@ -150,6 +151,29 @@ void screenLoad(benchmark::State& state, const Maker& make) {
   auto host = device(state.range(0), true);
   for (auto _ : state) show(*host, make(state.range(0)));
 }
+
+// The dashboard loaded while the bank's mini statement answers with 1,000 rows: the answer is
+// decoded and the list of the latest transactions made from it.
+void BM_DashboardWithStatementOf1000Rows(benchmark::State& state) {
+  auto host = device(state.range(0), true);
+  nlohmann::json rows = nlohmann::json::array();
+  for (int row = 0; row < 1000; ++row) {
+    rows.push_back({{"txnid", "TXN" + std::to_string(900000 + row)},
+                    {"requestTime", "2026-12-13 10:" + std::to_string(10 + row % 50) + ":00"},
+                    {"amount", std::to_string(100 + row) + ".00"},
+                    {"paymentType", row % 3 == 0 ? "Cash" : "BharatQR"},
+                    {"status", "Success"},
+                    {"customerMobile", "XXXXXX3210"},
+                    {"description", "Order " + std::to_string(row)},
+                    {"terminalId", "T100000"}});
+  }
+  const auto statement = kassio::platform::parseJson(nlohmann::json{{"status", "Success"}, {"transactionParams", rows}}.dump());
+  for (auto _ : state) {
+    host->backend()->replyJson(kassio::AuthCustomeCase::miniStateMent, *statement);
+    show(*host, kassio::PaymentDashboardVC::make({.miniApi = std::make_shared<kassio::MiniStatementAPI>()}));
+  }
+}
+BENCHMARK(BM_DashboardWithStatementOf1000Rows)->Apply(sizes);
 
 // Named for the JSON output: Factory/<name>/<terminals>, FactoryFirstDecode/…, Load/<screen>/….
 const bool registered = [] {
