@@ -51,6 +51,7 @@ VirtualHost::VirtualHost(Settings settings)
 }
 
 VirtualHost::~VirtualHost() {
+  loop_->discardPending();  // while this host's platform is still the current one
   KassioState::shared() = std::move(savedState_);
   Platform::current() = std::move(savedPlatform_);
 }

@@ -272,8 +272,10 @@ void ScriptDriver::holdBackBankAnswers() {
     // The answer may come on a network thread: the loop takes it in, then holds it back.
     bank(isShowLoader, request, [loop = Platform::current().runLoop, delay, reply = std::move(reply)](
                                     NetlaneManager::Reply answer) {
-      loop->async([loop, delay, reply, answer = std::move(answer)] {
-        loop->asyncAfter(delay, [reply, answer] { reply(answer); });
+      // The queued task holds the loop weakly: a task holding the loop that holds the task would
+      // keep both, and the screens its answer reaches, alive should the run end before it runs.
+      loop->async([weakLoop = std::weak_ptr(loop), delay, reply, answer = std::move(answer)] {
+        if (const auto loop = weakLoop.lock()) loop->asyncAfter(delay, [reply, answer] { reply(answer); });
       });
     });
   };

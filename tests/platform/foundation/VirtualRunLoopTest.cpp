@@ -127,6 +127,26 @@ TEST(VirtualRunLoop, OneShotTimerFiresOnceAndInvalidatedTimersNeverFire) {
   EXPECT_FALSE(loop.hasPendingTasks());
 }
 
+// Tasks that hold the loop (queued, in the inbox, or a timer's block) keep it alive until the
+// pending work is dropped; nothing dropped ever runs.
+TEST(VirtualRunLoop, DiscardingPendingWorkReleasesWhatItHolds) {
+  auto loop = std::make_shared<VirtualRunLoop>(start);
+  bool ran = false;
+  loop->asyncAfter(5, [loop, &ran] { ran = true; });
+  loop->runDue();  // taken into the queue
+  loop->async([loop, &ran] { ran = true; });  // still in the inbox
+  auto timer = loop->scheduledTimer(1, true, [loop, &ran](Timer&) { ran = true; });
+  timer.reset();
+  const std::weak_ptr<VirtualRunLoop> watched = loop;
+  EXPECT_GT(loop.use_count(), 1);
+  loop->discardPending();
+  EXPECT_FALSE(loop->hasPendingTasks());
+  loop->advance(10);
+  EXPECT_FALSE(ran);
+  loop.reset();
+  EXPECT_TRUE(watched.expired());
+}
+
 TEST(VirtualRunLoop, InvalidatedTimerDoesNotCountAsPending) {
   VirtualRunLoop loop(start);
   auto timer = loop.scheduledTimer(3, true, [](Timer&) {});

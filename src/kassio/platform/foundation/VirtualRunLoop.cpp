@@ -8,10 +8,14 @@ namespace kassio::platform {
 
 VirtualRunLoop::VirtualRunLoop(Date start) : now_(start) {}
 
-VirtualRunLoop::~VirtualRunLoop() {
+VirtualRunLoop::~VirtualRunLoop() { discardPending(); }
+
+void VirtualRunLoop::discardPending() {
   for (Request* request = inbox_.exchange(nullptr); request != nullptr;) {
     delete std::exchange(request, request->next);
   }
+  // Emptied before the tasks go: a task's captures may schedule again as they are destroyed.
+  const auto dropped = std::exchange(queue_, {});
 }
 
 void VirtualRunLoop::async(std::function<void()> task) { asyncAfter(0, std::move(task)); }

@@ -47,6 +47,9 @@ class VirtualRunLoop final : public RunLoop {
   // Whether anything is still to run (invalidated timers do not count), and when the next is due.
   bool hasPendingTasks();
   std::optional<Date> nextDueDate();
+  // Drops every task and timer not yet run, as a host being torn down does: a pending task that
+  // holds what holds the loop (a screen, the loop itself) would otherwise keep them all alive.
+  void discardPending();
 
  private:
   // One scheduling request in the inbox, a singly linked list pushed newest first.
