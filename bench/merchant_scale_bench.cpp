@@ -43,13 +43,7 @@ void configure(std::size_t terminals) {
   if (configured == terminals) return;
   const auto& chain = merchant(terminals);
   KassioManager::decodeTerminalList(chain.terminalList);
-  auto tree = kassio::platform::decodeJson<kassio::MainFilterData>(std::string_view(chain.outletTree));
-  for (auto& cid : tree->cids)
-    for (auto& brand : cid.brandList)
-      for (auto& city : brand.cities)
-        for (auto& outlet : city.outlates)
-          for (auto& mid : outlet.mids) mid.isSelected = true;
-  KassioManager::setFilterData(std::move(tree));
+  KassioManager::setFilterData(kassio::platform::decodeJson<kassio::MainFilterData>(std::string_view(chain.outletTreeAllPicked)));
   KassioState::shared().selectedTerminals = kassio::OutletFilterSelection::collect(KassioState::shared().filterData()).terminals;
   configured = terminals;
 }

@@ -55,13 +55,16 @@ const Chain& chain(std::size_t terminals) {
   return found->second;
 }
 
-// The test host with the chain's outlet tree stored and, unless `decoded` is false, its terminal
-// list decoded, as a host leaves the module before it asks for a screen.
+// The test host with the chain's outlet tree stored, every terminal picked (the heaviest road: a
+// merchant who chose all outlets) and, unless `decoded` is false, its terminal list decoded, as a
+// host leaves the module before it asks for a screen.
 std::unique_ptr<kassio::host::VirtualHost> device(std::size_t terminals, bool decoded) {
   auto host = std::make_unique<kassio::host::VirtualHost>();
   const auto& merchant = chain(terminals).merchant;
   if (decoded) KassioManager::decodeTerminalList(merchant.terminalList);
-  KassioManager::setFilterData(kassio::platform::decodeJson<kassio::MainFilterData>(std::string_view(merchant.outletTree)));
+  KassioManager::setFilterData(
+      kassio::platform::decodeJson<kassio::MainFilterData>(std::string_view(merchant.outletTreeAllPicked)));
+  KassioState::shared().selectedTerminals = kassio::OutletFilterSelection::collect(KassioState::shared().filterData()).terminals;
   KassioState::shared().allTids = chain(terminals).allTids;
   return host;
 }
@@ -149,7 +152,13 @@ const std::vector<std::pair<std::string, Maker>> screens = {
 
 void screenLoad(benchmark::State& state, const Maker& make) {
   auto host = device(state.range(0), true);
-  for (auto _ : state) show(*host, make(state.range(0)));
+  for (auto _ : state) {
+    show(*host, make(state.range(0)));
+    state.PauseTiming();  // the screen's teardown is not its load
+    host->window()->setRootScreen(nullptr);
+    host->loop()->runDue();
+    state.ResumeTiming();
+  }
 }
 
 // The dashboard loaded while the bank's mini statement answers with 1,000 rows: the answer is

@@ -104,12 +104,15 @@ GeneratedMerchant generateMerchant(std::size_t terminals, std::size_t terminalsP
       Json{{"status", "Success"}, {"respMessage", "Terminal list fetched"}, {"statusCode", "S101"},
            {"terminalInfo", std::move(terminalInfoList)}}
           .dump();
-  merchant.outletTree =
-      Json{{"cids",
-            {{{"cidName", "Acme Foods"},
-              {"isSelected", true},
-              {"brandList", {{{"brandName", "Acme Foods"}, {"isSelected", true}, {"cities", std::move(cities)}}}}}}}}
-          .dump();
+  Json tree{{"cids",
+             {{{"cidName", "Acme Foods"},
+               {"isSelected", true},
+               {"brandList", {{{"brandName", "Acme Foods"}, {"isSelected", true}, {"cities", std::move(cities)}}}}}}}};
+  merchant.outletTree = tree.dump();
+  for (auto& city : tree["cids"][0]["brandList"][0]["cities"])
+    for (auto& outlet : city["outlates"])
+      for (auto& mid : outlet["mids"]) mid["isSelected"] = true;
+  merchant.outletTreeAllPicked = tree.dump();
   return merchant;
 }
 

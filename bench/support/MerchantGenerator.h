@@ -16,6 +16,7 @@ struct GeneratedMerchant {
   std::vector<std::string> tids;
   std::string terminalList;  // the terminal list as the host sends it (terminalInfoData)
   std::string outletTree;    // the Filtora outlet tree, the first outlet selected
+  std::string outletTreeAllPicked;  // the same tree with every MID ticked (the merchant picked all)
   nlohmann::ordered_json allTids;
   nlohmann::ordered_json locationSegment;
   // A fixture for the script driver and the sandbox bank: the above and the bank's seed.

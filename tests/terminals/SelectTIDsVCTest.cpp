@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kassio/terminals/DefaultTidLookup.h"
 #include "kassio/terminals/DefaultTidStore.h"
 #include "kassio/terminals/FilterCVC.h"
 #include "kassio/terminals/TIDTVC.h"
@@ -153,6 +154,35 @@ TEST_F(SelectTIDsVCTest, ADefaultIsKeptPerOutletAndMode) {
   // The stored default wins over the creator's choice, and only for its mode.
   EXPECT_EQ(open({.mode = PaymentModeType::bharatQr, .tid = "T5"})->tid, "T4");
   EXPECT_EQ(open({.mode = PaymentModeType::cash, .tid = "T5"})->tid, "T5");
+}
+
+// The sheet reads every terminal's default through one lookup; it must answer as the store does
+// terminal by terminal, a TID listed under two outlets (the later one's key wins) included.
+TEST_F(SelectTIDsVCTest, TheSheetsLookupAnswersAsTheStoreForEveryTerminal) {
+  auto tree = *KassioState::shared().filterData();
+  tree.cids[0].brandList[0].cities[0].outlates[1].mids[0].tids.push_back(MainTID{"T1", true});  // T1 in Baner too
+  KassioManager::setFilterData(tree);
+  DefaultTidStore::setDefault("T1", PaymentModeType::cash);  // stored under Baner's key
+  DefaultTidStore::setDefault("T2", PaymentModeType::cash);
+  DefaultTidStore::setDefault("T4", PaymentModeType::bharatQr);
+  device.defaults()->set(DefaultTidStore::defaultsKey,
+                         [&] {
+                           auto stored = DefaultTidStore::load();
+                           stored["Acme>Acme>Pune>Koregaon>0"] = "T9";  // a TID the tree does not hold
+                           return stored;
+                         }());
+
+  for (const std::optional<PaymentModeType> mode : {std::optional(PaymentModeType::cash),
+                                                    std::optional(PaymentModeType::bharatQr),
+                                                    std::optional<PaymentModeType>()}) {
+    const DefaultTidLookup lookup(mode);
+    for (const std::string tid : {"T1", "T2", "T3", "T4", "T5", "T9", ""})
+      EXPECT_EQ(lookup.isDefault(tid), DefaultTidStore::isDefault(tid, mode))
+          << tid << " for mode " << (mode ? rawValue(*mode) : 0);
+  }
+  EXPECT_TRUE(DefaultTidLookup(PaymentModeType::cash).isDefault("T1"));
+  EXPECT_TRUE(DefaultTidLookup(PaymentModeType::cash).isDefault("T2"));
+  EXPECT_FALSE(DefaultTidLookup().isDefault("T1"));
 }
 
 TEST_F(SelectTIDsVCTest, AStoreOfAnotherShapeIsReplacedByAWellFormedMap) {

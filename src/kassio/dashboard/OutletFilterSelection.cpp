@@ -11,8 +11,17 @@ namespace {
 constexpr Color kSummaryCaption{0x6B, 0x72, 0x80, 1};
 constexpr Color kSummaryValue{0x11, 0x18, 0x27, 1};
 
-SelectedTerminal terminalOf(const MainTID& tid, const MainOutlates& outlet, const MainMID& mid) {
-  return {.tid = tid, .address = outlet.address, .mid = mid};
+// Calls visit(company, outlet, mid, tid) for every picked terminal: all of a ticked MID's, and the
+// ticked ones of any other.
+template <class Visit>
+void forEachPicked(const MainFilterData& tree, Visit visit) {
+  for (const auto& company : tree.cids)
+    for (const auto& brand : company.brandList)
+      for (const auto& city : brand.cities)
+        for (const auto& outlet : city.outlates)
+          for (const auto& mid : outlet.mids)
+            for (const auto& tid : mid.tids)
+              if (mid.isSelected || tid.isSelected) visit(outlet, mid, tid);
 }
 
 }  // namespace
@@ -24,14 +33,17 @@ OutletFilterSelection OutletFilterSelection::collect(const std::optional<MainFil
     for (const auto& brand : company.brandList)
       for (const auto& city : brand.cities)
         for (const auto& outlet : city.outlates)
-          for (const auto& mid : outlet.mids) {
+          for (const auto& mid : outlet.mids)
             if (mid.isSelected) picked.dbaName = company.cidName;
-            for (const auto& tid : mid.tids) {
-              if (!mid.isSelected && !tid.isSelected) continue;
-              picked.tidNumbers.push_back(tid.tidNumber);
-              picked.terminals.push_back(terminalOf(tid, outlet, mid));
-            }
-          }
+  // Counted first: a chain picks tens of thousands, and each terminal carries its MID's list.
+  std::size_t count = 0;
+  forEachPicked(*filterData, [&](const auto&, const auto&, const auto&) { ++count; });
+  picked.tidNumbers.reserve(count);
+  picked.terminals.reserve(count);
+  forEachPicked(*filterData, [&](const MainOutlates& outlet, const MainMID& mid, const MainTID& tid) {
+    picked.tidNumbers.push_back(tid.tidNumber);
+    picked.terminals.push_back({.tid = tid, .address = outlet.address, .mid = mid});
+  });
   return picked;
 }
 

@@ -54,9 +54,11 @@ void FiltoraOutletPickerVC::viewDidLoad() {
 void FiltoraOutletPickerVC::update() {
   titleLabel->setText(localize("Select outlet"));
   applyButton->setTitle(localize("Apply"));
+  // One parse of the marked outlet instead of formatting every outlet's UUID.
+  const auto markedUUID = Uuid::parse(selectedUUID);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const auto& outlet = outlets[i];
-    const bool marked = outlet.uuid.uuidString() == selectedUUID;
+    const bool marked = outlet.uuid == markedUUID;
     rows_[i]->setTitle(outlet.name);
     rows_[i]->image = Image::named(marked ? "imgRadioFilled" : "radioDeselected");
     rows_[i]->borderColor = marked ? palette::brand : palette::line;

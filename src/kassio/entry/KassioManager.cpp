@@ -189,12 +189,13 @@ void KassioManager::setSelectedTID(SelectedTid selectedTid) {
 std::optional<MainFilterData> KassioManager::selectOutlet(const platform::Uuid& by) {
   auto& state = KassioState::shared();
   if (!state.filterData()) return std::nullopt;
-  MainFilterData copy = *state.filterData();
-  clearSelection(copy);
-  selectFirstOutlet(copy, by);
-  setFilterData(copy);
-  if (const auto* cid = firstSelected(copy.cids)) state.dbaName = cid->cidName;
-  return copy;
+  // The stored tree is marked in place and copied once for the caller (a chain's tree is large).
+  MainFilterData& tree = *state.filterData_;
+  clearSelection(tree);
+  selectFirstOutlet(tree, by);
+  checkHeighestRole();
+  if (const auto* cid = firstSelected(tree.cids)) state.dbaName = cid->cidName;
+  return tree;
 }
 
 std::string KassioManager::getSelctionHirekey(std::string_view tidName, std::int64_t paymentMode) {

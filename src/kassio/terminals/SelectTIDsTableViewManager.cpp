@@ -2,7 +2,6 @@
 
 #include "kassio/entry/KassioState.h"
 #include "kassio/platform/text/Localization.h"
-#include "kassio/terminals/DefaultTidStore.h"
 
 namespace kassio {
 
@@ -24,7 +23,7 @@ void SelectTIDsTableViewManager::fill(TIDTVC& cell, const SelectedTerminal& term
   cell.imgSelection->image = Image::named(number == tid ? "imgRadioFilled" : "imgRadioBlank");
 
   auto& button = *cell.btnSetDefault;
-  const bool isDefault = DefaultTidStore::isDefault(number, mode);
+  const bool isDefault = defaults.isDefault(number);
   button.setTitle(localize(isDefault ? "default" : "Set as default"));
   button.titleColor = isDefault ? kDefaultGrey : accentColor();
   button.tag = indexPath.item;

@@ -3,13 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "kassio/entry/PaymentModeType.h"
 #include "kassio/entry/SelectedTerminal.h"
 #include "kassio/platform/ui/ActionTarget.h"
 #include "kassio/platform/ui/ListAdapter.h"
+#include "kassio/terminals/DefaultTidLookup.h"
 #include "kassio/terminals/TIDTVC.h"
 
 namespace kassio {
@@ -19,7 +18,7 @@ namespace kassio {
 class SelectTIDsTableViewManager final : public platform::ListAdapter<SelectedTerminal, TIDTVC> {
  public:
   std::string tid;  // the chosen TID
-  std::optional<PaymentModeType> mode;
+  DefaultTidLookup defaults;  // the defaults of the sheet's mode, as the rows were last set
   // Where a row's default button sends "buttonTapAction", with the row as the button's tag.
   std::weak_ptr<platform::ActionTarget> buttonTarget;
   std::function<void(std::size_t)> onSelect;

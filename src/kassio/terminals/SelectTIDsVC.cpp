@@ -7,6 +7,7 @@
 #include "kassio/entry/KassioState.h"
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
+#include "kassio/terminals/DefaultTidLookup.h"
 #include "kassio/terminals/DefaultTidStore.h"
 #include "kassio/terminals/TIDTVC.h"
 #include "kassio/ui/AlertPresenter.h"
@@ -69,8 +70,9 @@ void SelectTIDsVC::viewDidLoad() { loadTerminals(); }
 void SelectTIDsVC::loadTerminals() {
   arrTidList = KassioState::shared().selectedTerminals;
   // A default stored for the terminal's outlet and the mode wins over the creator's choice.
+  const DefaultTidLookup defaults(inputs.mode);
   for (const auto& terminal : arrTidList)
-    if (DefaultTidStore::isDefault(terminal.tid.tidNumber, inputs.mode)) tid = terminal.tid.tidNumber;
+    if (defaults.isDefault(terminal.tid.tidNumber)) tid = terminal.tid.tidNumber;
   if (inputs.isFromStaticQR.value_or(false)) keepOnly(arrTidList, KassioManager::terminalsWithStaticQR());
   keepOnly(arrTidList, KassioManager::terminalsEnabled(inputs.mode));
 }
@@ -83,7 +85,7 @@ void SelectTIDsVC::update() {
   btnProceed->backgroundColor = tid.empty() ? colors.disabledColor : colors.enabledColor;
 
   tableViewManager_->tid = tid;
-  tableViewManager_->mode = inputs.mode;
+  tableViewManager_->defaults = DefaultTidLookup(inputs.mode);
   tableViewManager_->setRows(arrTidList, *tableView);
   const double rowsHeight = static_cast<double>(arrTidList.size()) * TIDTVC::height;
   tableViewHeight = rowsHeight < 402 ? rowsHeight + 40 : maximumTableHeight;

@@ -84,6 +84,11 @@ std::string dba(const std::optional<GetUserTerminalListResponse>& list, std::str
 
 std::unordered_map<std::string, std::string> dbaByTID(const std::optional<GetUserTerminalListResponse>& list) {
   std::unordered_map<std::string, std::string> names;
+  if (list) {
+    std::size_t entries = 0;
+    for (const auto& terminals : list->terminals) entries += terminals.size();
+    names.reserve(entries);  // no rehash on the way: a chain names tens of thousands
+  }
   forEachTerminal(list, [&](const std::string& tid, const TerminalInfo& terminal) {
     names.insert_or_assign(tid, terminal.dba.value_or(""));
   });
