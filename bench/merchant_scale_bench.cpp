@@ -100,6 +100,14 @@ void BM_SelectionKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectionKeys)->Apply(sizes);
 
+// The key of one terminal (the last of the chain), as making it a default asks for it.
+void BM_SelectionKeyOfOneTerminal(benchmark::State& state) {
+  configure(state.range(0));
+  const auto& last = merchant(state.range(0)).tids.back();
+  for (auto _ : state) benchmark::DoNotOptimize(KassioManager::getSelctionHirekey(last, 2));
+}
+BENCHMARK(BM_SelectionKeyOfOneTerminal)->Apply(sizes);
+
 void BM_DbaByTID(benchmark::State& state) {
   configure(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(KassioManager::dbaByTID());
