@@ -139,7 +139,7 @@ const std::vector<std::pair<std::string, Maker>> screens = {
      [](std::size_t terminals) -> std::shared_ptr<kassio::platform::Screen> { return kassio::PaymentModesViewController::makeNimbleport(nullptr, chain(terminals).allTids); }},
     {"PaymentModesVC", [](std::size_t) -> std::shared_ptr<kassio::platform::Screen> { return kassio::PaymentModesVC::make({.txnAmount = "1500.00"}); }},
     {"SelectTIDsVC.cash", [](std::size_t) -> std::shared_ptr<kassio::platform::Screen> { return kassio::SelectTIDsVC::make({.mode = kassio::PaymentModeType::cash}); }},
-    {"SelectTIDsVC.staticQR", [](std::size_t) -> std::shared_ptr<kassio::platform::Screen> { return kassio::SelectTIDsVC::make({.isFromStaticQR = true}); }},
+    {"SelectTIDsVC.staticQR", [](std::size_t) -> std::shared_ptr<kassio::platform::Screen> { return kassio::SelectTIDsVC::make({.mode = kassio::PaymentModeType::bharatQr, .isFromStaticQR = true}); }},
     {"ScanQRCodeVC", [](std::size_t) -> std::shared_ptr<kassio::platform::Screen> { return kassio::ScanQRCodeVC::instantiate("T100000"); }},
     {"QRCodeVC", [](std::size_t) -> std::shared_ptr<kassio::platform::Screen> { return kassio::QRCodeVC::make({.amount = "1500.00"}); }},
     {"FiltoraOutletPickerVC",
