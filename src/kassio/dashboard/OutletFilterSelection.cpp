@@ -11,7 +11,7 @@ namespace {
 constexpr Color kSummaryCaption{0x6B, 0x72, 0x80, 1};
 constexpr Color kSummaryValue{0x11, 0x18, 0x27, 1};
 
-// Calls visit(company, outlet, mid, tid) for every picked terminal: all of a ticked MID's, and the
+// Calls visit(outlet, mid, tid) for every picked terminal: all of a ticked MID's, and the
 // ticked ones of any other.
 template <class Visit>
 void forEachPicked(const MainFilterData& tree, Visit visit) {

@@ -18,7 +18,7 @@ namespace kassio {
 class SelectTIDsTableViewManager final : public platform::ListAdapter<SelectedTerminal, TIDTVC> {
  public:
   std::string tid;  // the chosen TID
-  DefaultTidLookup defaults;  // the defaults of the sheet's mode, as the rows were last set
+  DefaultTidLookup defaults;  // the defaults of the sheet's mode, read on load and after each change
   // Where a row's default button sends "buttonTapAction", with the row as the button's tag.
   std::weak_ptr<platform::ActionTarget> buttonTarget;
   std::function<void(std::size_t)> onSelect;

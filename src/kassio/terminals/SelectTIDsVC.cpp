@@ -70,7 +70,7 @@ void SelectTIDsVC::viewDidLoad() { loadTerminals(); }
 void SelectTIDsVC::loadTerminals() {
   arrTidList = KassioState::shared().selectedTerminals;
   // A default stored for the terminal's outlet and the mode wins over the creator's choice.
-  const DefaultTidLookup defaults(inputs.mode);
+  auto& defaults = tableViewManager_->defaults = DefaultTidLookup(inputs.mode);
   for (const auto& terminal : arrTidList)
     if (defaults.isDefault(terminal.tid.tidNumber)) tid = terminal.tid.tidNumber;
   if (inputs.isFromStaticQR.value_or(false)) keepOnly(arrTidList, KassioManager::terminalsWithStaticQR());
@@ -85,7 +85,6 @@ void SelectTIDsVC::update() {
   btnProceed->backgroundColor = tid.empty() ? colors.disabledColor : colors.enabledColor;
 
   tableViewManager_->tid = tid;
-  tableViewManager_->defaults = DefaultTidLookup(inputs.mode);
   tableViewManager_->setRows(arrTidList, *tableView);
   const double rowsHeight = static_cast<double>(arrTidList.size()) * TIDTVC::height;
   tableViewHeight = rowsHeight < 402 ? rowsHeight + 40 : maximumTableHeight;
@@ -108,6 +107,7 @@ void SelectTIDsVC::buttonTapAction(View* sender) {
   if (!sender || sender->tag < 0 || static_cast<std::size_t>(sender->tag) >= arrTidList.size()) return;
   const auto number = arrTidList[static_cast<std::size_t>(sender->tag)].tid.tidNumber;
   DefaultTidStore::setDefault(number, inputs.mode);
+  tableViewManager_->defaults = DefaultTidLookup(inputs.mode);  // the rows show the new default
   chooseTID(number);
 }
 
