@@ -75,11 +75,11 @@ std::shared_ptr<View> ScreenQuery::target(const Screen& screen, ArgumentReader& 
       error = "no list " + *list;
       return nullptr;
     }
-    if (static_cast<std::uint64_t>(row) >= listView->rows().size()) {
+    if (static_cast<std::uint64_t>(row) >= listView->rowCount()) {
       error = "no row " + std::to_string(row) + " in " + *list;
       return nullptr;
     }
-    auto cell = listView->rows()[static_cast<std::size_t>(row)];
+    auto cell = listView->row(static_cast<std::size_t>(row));
     if (path.empty()) return cell;
     std::shared_ptr<View> found;
     if (auto* outlets = cell->outlets()) found = outlets->view(path);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kassio {
 namespace {
 
@@ -99,6 +101,12 @@ TEST(TerminalsWithStaticQR, OnlyAStaticQrStatusOfZeroRefuses) {
   noPayments.payments.reset();
   const auto list = listOf({{"T1", one}, {"T2", zero}, {"T3", unset}, {"T4", noQr}, {"T5", noPayments}});
   EXPECT_EQ(terminalsWithStaticQR(list), (Tids{"T1", "T3", "T4", "T5"}));
+
+  // The first of them in list order among the given TIDs, whatever their order.
+  const std::vector<std::pair<Tids, std::string>> cases{
+      {{"T5", "T3"}, "T3"}, {{"T2", "T4"}, "T4"}, {{"T2"}, ""}, {{}, ""}, {{"T9"}, ""}};
+  for (const auto& [among, first] : cases) EXPECT_EQ(firstWithStaticQR(list, among), first) << among.size();
+  EXPECT_EQ(firstWithStaticQR(std::nullopt, {"T1"}), "");
 }
 
 TEST(Dba, TheLastEntryUnderTheTidWins) {

@@ -272,10 +272,7 @@ void PaymentDashboardVC::collectFilterSelection() {
 
 void PaymentDashboardVC::setSelectedTidList(std::vector<std::string> tids) {
   selectedTidList_ = std::move(tids);
-  const auto capable = terminalsWithStaticQR(KassioState::shared().terminalListResponse());
-  showsScanPay_ = std::any_of(capable.begin(), capable.end(), [&](const std::string& tid) {
-    return std::find(selectedTidList_.begin(), selectedTidList_.end(), tid) != selectedTidList_.end();
-  });
+  showsScanPay_ = !firstWithStaticQR(KassioState::shared().terminalListResponse(), selectedTidList_).empty();
   if (isViewLoaded()) update();
   loadTodaySales();
 }
@@ -398,12 +395,10 @@ void PaymentDashboardVC::viewMoreButtonTapped() {
 
 // The first terminal of the list that takes static-QR payments and that the merchant picked.
 void PaymentDashboardVC::openStaticQR() {
-  const auto picked = KassioState::shared().selectedTidNumbers();
-  for (const auto& tid : terminalsWithStaticQR(KassioState::shared().terminalListResponse())) {
-    if (std::find(picked.begin(), picked.end(), tid) == picked.end()) continue;
-    if (auto* stack = navigationController()) stack->pushViewController(ScanQRCodeVC::instantiate(tid), true);
-    return;
-  }
+  const auto& state = KassioState::shared();
+  const auto tid = firstWithStaticQR(state.terminalListResponse(), state.selectedTidNumbers());
+  if (tid.empty()) return;
+  if (auto* stack = navigationController()) stack->pushViewController(ScanQRCodeVC::instantiate(tid), true);
 }
 
 void PaymentDashboardVC::servePendingDeepLink() {

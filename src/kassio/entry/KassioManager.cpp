@@ -45,6 +45,28 @@ void forEachOutlet(Tree& tree, Visit visit) {
   }
 }
 
+// Terminal number -> its outlet's key, for the numbers `wanted` accepts; a number under two
+// outlets takes the last one's key. An outlet's key is built only when one of its terminals is
+// wanted.
+template <class Wanted>
+std::unordered_map<std::string, std::string> selectionKeys(std::int64_t paymentMode, Wanted wanted) {
+  std::unordered_map<std::string, std::string> keys;
+  const auto& filterData = KassioState::shared().filterData();
+  if (!filterData) return keys;
+  forEachOutlet(*filterData, [&](const MainCID& cid, const MainBrandList& brand, const MainCity& city,
+                                 const MainOutlates& outlet) {
+    std::optional<std::string> key;
+    for (const auto& mid : outlet.mids) {
+      for (const auto& tid : mid.tids) {
+        if (!wanted(std::string_view(tid.tidNumber))) continue;
+        if (!key) key = outletKey(cid, brand, city, outlet, paymentMode);
+        keys.insert_or_assign(tid.tidNumber, *key);
+      }
+    }
+  });
+  return keys;
+}
+
 void setOutletAndBelow(MainOutlates& outlet, bool selected) {
   outlet.isSelected = selected;
   for (auto& mid : outlet.mids) {
@@ -216,18 +238,13 @@ std::string KassioManager::getSelctionHirekey(std::string_view tidName, std::int
 }
 
 std::unordered_map<std::string, std::string> KassioManager::getSelctionHirekeys(std::int64_t paymentMode) {
-  std::unordered_map<std::string, std::string> keys;
-  const auto& filterData = KassioState::shared().filterData();
-  if (!filterData) return keys;
-  forEachOutlet(*filterData, [&](const MainCID& cid, const MainBrandList& brand, const MainCity& city,
-                                 const MainOutlates& outlet) {
-    if (outlet.mids.empty()) return;
-    const std::string key = outletKey(cid, brand, city, outlet, paymentMode);
-    for (const auto& mid : outlet.mids) {
-      for (const auto& tid : mid.tids) keys.insert_or_assign(tid.tidNumber, key);
-    }
-  });
-  return keys;
+  return selectionKeys(paymentMode, [](std::string_view) { return true; });
+}
+
+std::unordered_map<std::string, std::string> KassioManager::getSelctionHirekeys(
+    std::int64_t paymentMode, const std::unordered_set<std::string_view>& tids) {
+  if (tids.empty()) return {};
+  return selectionKeys(paymentMode, [&](std::string_view tid) { return tids.contains(tid); });
 }
 
 std::string KassioManager::getSelctionOutletHirekey(std::int64_t paymentMode) {

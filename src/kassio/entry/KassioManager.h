@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kassio/banners/DeepLinkConfiguration.h"
@@ -94,6 +95,9 @@ class KassioManager {
   // The same key for every terminal of the tree in one walk (terminal number -> key), for
   // screens that need the keys of many terminals.
   static std::unordered_map<std::string, std::string> getSelctionHirekeys(std::int64_t paymentMode);
+  // The keys of the terminals numbered in `tids` only (a handful, where the tree holds thousands).
+  static std::unordered_map<std::string, std::string> getSelctionHirekeys(
+      std::int64_t paymentMode, const std::unordered_set<std::string_view>& tids);
 
   // getSelctionOutletHirekey(_:) — the key of the selected outlet (the first selected entry at
   // each level); empty when a level has none selected or without filterData.

@@ -10,10 +10,10 @@
 
 namespace kassio {
 
-// The default terminals for one mode, read for a whole list at once: the outlet tree's keys
-// are built in one walk and the stored map is loaded once, where DefaultTidStore::isDefault
-// walks the tree and loads the map for every terminal it is asked about. Answers as
-// DefaultTidStore::isDefault did when the lookup was made.
+// The default terminals for one mode, read for a whole list at once: the stored map is loaded
+// once and the outlet tree walked once for the keys of the terminals it names, where
+// DefaultTidStore::isDefault walks the tree and loads the map for every terminal it is asked
+// about. Answers as DefaultTidStore::isDefault did when the lookup was made.
 class DefaultTidLookup {
  public:
   DefaultTidLookup() = default;  // knows no default
@@ -22,8 +22,8 @@ class DefaultTidLookup {
   bool isDefault(const std::string& tid) const;
 
  private:
-  std::unordered_map<std::string, std::string> keyOfTID_;
   platform::UserDefaults::StringMap stored_;
+  std::unordered_map<std::string, std::string> keyOfTID_;  // of the stored terminals only
 };
 
 }  // namespace kassio

@@ -1,6 +1,6 @@
 #include "kassio/terminals/SelectTIDsVC.h"
 
-#include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "kassio/entry/KassioManager.h"
@@ -23,10 +23,8 @@ constexpr double kScreenHeight = 844;
 // Everything of the sheet but the table: header, proceed button, spacing and the bottom margin.
 constexpr double kSheetChrome = 176;
 
-// Keeps the terminals whose number is among `numbers`.
-void keepOnly(std::vector<SelectedTerminal>& terminals, const std::vector<std::string>& numbers) {
-  const std::unordered_set<std::string> wanted(numbers.begin(), numbers.end());
-  std::erase_if(terminals, [&](const SelectedTerminal& terminal) { return !wanted.contains(terminal.tid.tidNumber); });
+std::unordered_set<std::string_view> numberSet(const std::vector<std::string>& numbers) {
+  return {numbers.begin(), numbers.end()};
 }
 
 }  // namespace
@@ -68,13 +66,23 @@ void SelectTIDsVC::loadView() {
 void SelectTIDsVC::viewDidLoad() { loadTerminals(); }
 
 void SelectTIDsVC::loadTerminals() {
-  arrTidList = KassioState::shared().selectedTerminals;
+  const auto& picked = KassioState::shared().selectedTerminals;
   // A default stored for the terminal's outlet and the mode wins over the creator's choice.
   auto& defaults = tableViewManager_->defaults = DefaultTidLookup(inputs.mode);
-  for (const auto& terminal : arrTidList)
+  for (const auto& terminal : picked)
     if (defaults.isDefault(terminal.tid.tidNumber)) tid = terminal.tid.tidNumber;
-  if (inputs.isFromStaticQR.value_or(false)) keepOnly(arrTidList, KassioManager::terminalsWithStaticQR());
-  keepOnly(arrTidList, KassioManager::terminalsEnabled(inputs.mode));
+
+  // The picked terminals that take the mode, and offer a static QR code when that is asked for.
+  const bool staticQROnly = inputs.isFromStaticQR.value_or(false);
+  const auto enabled = KassioManager::terminalsEnabled(inputs.mode);
+  const auto withStaticQR = staticQROnly ? KassioManager::terminalsWithStaticQR() : std::vector<std::string>{};
+  const auto takesMode = numberSet(enabled), offersStaticQR = numberSet(withStaticQR);
+  arrTidList.clear();
+  for (const auto& terminal : picked) {
+    const std::string_view number = terminal.tid.tidNumber;
+    if (takesMode.contains(number) && (!staticQROnly || offersStaticQR.contains(number))) arrTidList.push_back(terminal);
+  }
+  tableViewManager_->setRows(arrTidList, *tableView);
 }
 
 void SelectTIDsVC::update() {
@@ -85,7 +93,7 @@ void SelectTIDsVC::update() {
   btnProceed->backgroundColor = tid.empty() ? colors.disabledColor : colors.enabledColor;
 
   tableViewManager_->tid = tid;
-  tableViewManager_->setRows(arrTidList, *tableView);
+  tableView->reloadData();  // the rows, set on load, show the chosen TID and the defaults
   const double rowsHeight = static_cast<double>(arrTidList.size()) * TIDTVC::height;
   tableViewHeight = rowsHeight < 402 ? rowsHeight + 40 : maximumTableHeight;
   tableView->isScrollEnabled = rowsHeight > 400;

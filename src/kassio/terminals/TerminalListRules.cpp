@@ -1,5 +1,7 @@
 #include "kassio/terminals/TerminalListRules.h"
 
+#include <unordered_set>
+
 #include "kassio/entry/TextCase.h"
 
 namespace kassio {
@@ -19,6 +21,10 @@ void forEachTerminal(const std::optional<GetUserTerminalListResponse>& list, Vis
   for (const auto& terminals : list->terminals) {
     for (const auto& [tid, terminal] : terminals) visit(tid, terminal);
   }
+}
+
+bool refusesStaticQR(const TerminalInfo& terminal) {
+  return terminal.payments && terminal.payments->qr && terminal.payments->qr->staticQRStatus == 0;
 }
 
 }  // namespace
@@ -68,10 +74,20 @@ std::vector<std::string> terminalsEnabled(const std::optional<GetUserTerminalLis
 std::vector<std::string> terminalsWithStaticQR(const std::optional<GetUserTerminalListResponse>& list) {
   std::vector<std::string> tids;
   forEachTerminal(list, [&](const std::string& tid, const TerminalInfo& terminal) {
-    const bool refused = terminal.payments && terminal.payments->qr && terminal.payments->qr->staticQRStatus == 0;
-    if (!refused) tids.push_back(tid);
+    if (!refusesStaticQR(terminal)) tids.push_back(tid);
   });
   return tids;
+}
+
+std::string firstWithStaticQR(const std::optional<GetUserTerminalListResponse>& list,
+                              const std::vector<std::string>& tids) {
+  if (!list || tids.empty()) return {};
+  const std::unordered_set<std::string_view> among(tids.begin(), tids.end());
+  for (const auto& terminals : list->terminals) {
+    for (const auto& [tid, terminal] : terminals)
+      if (!refusesStaticQR(terminal) && among.contains(tid)) return tid;
+  }
+  return {};
 }
 
 std::string dba(const std::optional<GetUserTerminalListResponse>& list, std::string_view forTID) {

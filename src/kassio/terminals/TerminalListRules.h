@@ -27,6 +27,10 @@ std::vector<std::string> terminalsEnabled(const std::optional<GetUserTerminalLis
 
 // The TIDs whose static QR code may be offered: all but those whose qr.staticQRStatus is 0.
 std::vector<std::string> terminalsWithStaticQR(const std::optional<GetUserTerminalListResponse>& list);
+// The first of those, in list order, that is among `tids`; empty when none is. One walk that
+// stops at the first, where a chain's list holds tens of thousands.
+std::string firstWithStaticQR(const std::optional<GetUserTerminalListResponse>& list,
+                              const std::vector<std::string>& tids);
 
 // The trading name of terminal `forTID`: the last entry under that TID wins; empty when there is
 // none or it has no dba.

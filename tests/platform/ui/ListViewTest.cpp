@@ -134,5 +134,42 @@ TEST_F(ListReload, PagedListTellsTheDelegateWhereItRests) {
   EXPECT_EQ(list->contentOffset, (Point{600, 0}));
 }
 
+// A long list builds a screenful of cells on reload and each other cell once, when first asked
+// for; what is read of it is the same as if every cell had been built at once.
+TEST_F(ListReload, LongListBuildsRowsWhenAskedFor) {
+  const std::size_t count = ListView::rowsBuiltOnReload + 100;
+  std::vector<std::string> titles;
+  for (std::size_t i = 0; i < count; ++i) titles.push_back("TID " + std::to_string(i));
+  titles[ListView::rowsBuiltOnReload + 10] = "";  // no cell: an empty row, past the first screenful
+  source->sections = {titles};
+  list->reloadData();
+  EXPECT_EQ(list->rowCount(), count);
+  EXPECT_EQ(source->asked.size(), ListView::rowsBuiltOnReload);
+  EXPECT_EQ(source->displayed.size(), ListView::rowsBuiltOnReload);
+
+  auto far = list->row(count - 1);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(far->outlets()->get<Label>("titleLbl")->text(), "TID " + std::to_string(count - 1));
+  EXPECT_EQ(list->cell({0, static_cast<int>(count - 1)}), far);  // built once
+  EXPECT_EQ(source->asked.size(), ListView::rowsBuiltOnReload + 1);
+  EXPECT_EQ(source->displayed.back(), (IndexPath{0, static_cast<int>(count - 1)}));
+  EXPECT_EQ(list->row(count), nullptr);
+
+  ASSERT_TRUE(list->selectRow(count - 2));  // a selection needs no cell
+  EXPECT_EQ(source->asked.size(), ListView::rowsBuiltOnReload + 1);
+
+  nlohmann::ordered_json out;
+  list->describe(out);
+  ASSERT_EQ(out["rows"].size(), count);
+  EXPECT_EQ(source->asked.size(), count);
+  EXPECT_EQ(out["rows"][ListView::rowsBuiltOnReload + 11]["elements"]["titleLbl"]["text"],
+            "TID " + std::to_string(ListView::rowsBuiltOnReload + 11));
+  EXPECT_EQ(out["rows"][ListView::rowsBuiltOnReload + 10]["texts"], nlohmann::ordered_json::array());
+
+  source->sections = {{"Only"}};  // a reload forgets the cells built before it
+  list->reloadData();
+  EXPECT_EQ(list->rows().size(), 1u);
+}
+
 }  // namespace
 }  // namespace kassio::platform

@@ -1,5 +1,7 @@
 #include "kassio/platform/ui/ListView.h"
 
+#include <algorithm>
+
 #include "kassio/platform/ui/OutletRegistry.h"
 
 namespace kassio::platform {
@@ -13,9 +15,14 @@ void ListView::reloadData() {
   auto keep = shared_from_this();
   int sections = source->numberOfSections(*this);
   for (int section = 0; section < sections; ++section) {
-    int items = source->numberOfItems(*this, section);
+    int items = std::max(source->numberOfItems(*this, section), 0);
     for (int item = 0; item < items; ++item) {
       IndexPath path{section, item};
+      if (rows_.size() >= rowsBuiltOnReload) {
+        rows_.push_back(nullptr);
+        indexPaths_.push_back(path);
+        continue;
+      }
       auto cell = source->cellForItem(*this, path);
       if (!cell) continue;
       rows_.push_back(cell);
@@ -24,15 +31,38 @@ void ListView::reloadData() {
     }
   }
   // A page that is gone with the old rows leaves the list at its start.
-  if (static_cast<std::size_t>(currentPage_) >= rows_.size()) {
+  if (static_cast<std::size_t>(currentPage_) >= rowCount()) {
     currentPage_ = 0;
     contentOffset = {};
   }
 }
 
+std::shared_ptr<View> ListView::build(std::size_t row) const {
+  auto& self = const_cast<ListView&>(*this);
+  auto keep = self.shared_from_this();
+  const IndexPath path = indexPaths_[row];
+  std::shared_ptr<View> cell;
+  if (auto source = dataSource.lock()) cell = source->cellForItem(self, path);
+  if (!cell) cell = std::make_shared<View>();
+  rows_[row] = cell;
+  if (auto listener = delegate.lock()) listener->willDisplayCell(self, *cell, path);
+  return cell;
+}
+
+std::shared_ptr<View> ListView::row(std::size_t row) const {
+  if (row >= rows_.size()) return nullptr;
+  return rows_[row] ? rows_[row] : build(row);
+}
+
+const std::vector<std::shared_ptr<View>>& ListView::rows() const {
+  for (std::size_t row = rowsBuiltOnReload; row < rows_.size(); ++row)
+    if (!rows_[row]) build(row);
+  return rows_;
+}
+
 std::shared_ptr<View> ListView::cell(IndexPath indexPath) const {
   for (std::size_t row = 0; row < indexPaths_.size(); ++row)
-    if (indexPaths_[row] == indexPath) return rows_[row];
+    if (indexPaths_[row] == indexPath) return this->row(row);
   return nullptr;
 }
 
@@ -75,7 +105,7 @@ std::vector<IndexPath> ListView::indexPathsForVisibleItems() const {
 void ListView::describe(nlohmann::ordered_json& out) const {
   View::describe(out);
   auto rows = nlohmann::ordered_json::array();
-  for (const auto& cell : rows_) {
+  for (const auto& cell : this->rows()) {
     nlohmann::ordered_json row = nlohmann::ordered_json::object();
     row["elements"] = cell->outlets() ? cell->outlets()->describe() : nlohmann::ordered_json::object();
     std::vector<std::string> texts;
@@ -88,7 +118,7 @@ void ListView::describe(nlohmann::ordered_json& out) const {
 }
 
 void ListView::ownTexts(std::vector<std::string>& out) const {
-  for (const auto& cell : rows_) cell->visibleTexts(out);
+  for (const auto& cell : rows()) cell->visibleTexts(out);
 }
 
 }  // namespace kassio::platform

@@ -33,7 +33,10 @@ class ListDelegate {
 };
 
 // A list of cells from a data source (a table or a collection). Reloading asks the data source
-// for every row, so a dump shows them.
+// for every row's index path and builds the first screenful of cells; a cell past those is built
+// when something first asks for it (drawn, described, tapped into), as a phone builds a row as it
+// scrolls into view, so a list of 20,000 rows costs its rows' models, not 20,000 cells. A dump
+// still shows every row.
 class ListView : public ScrollView {
  public:
   std::string kind() const override { return "list"; }
@@ -46,9 +49,16 @@ class ListView : public ScrollView {
   ScrollDirection scrollDirection = ScrollDirection::vertical;
   double interitemSpacing = 0;  // between side-by-side rows
 
+  // Cells built on reload. Within them a row the data source gives no cell for is left out;
+  // past them every index path is a row, and one without a cell shows as an empty view.
+  static constexpr std::size_t rowsBuiltOnReload = 64;
+
   void reloadData();
-  // Rows in order, across sections.
-  const std::vector<std::shared_ptr<View>>& rows() const { return rows_; }
+  std::size_t rowCount() const { return indexPaths_.size(); }
+  // The row's cell, built if it was not yet; null past the last row.
+  std::shared_ptr<View> row(std::size_t row) const;
+  // Every row's cell in order, across sections (building those not yet built).
+  const std::vector<std::shared_ptr<View>>& rows() const;
   const std::vector<IndexPath>& indexPaths() const { return indexPaths_; }
   std::shared_ptr<View> cell(IndexPath indexPath) const;
   std::optional<IndexPath> indexPathForRow(std::size_t row) const;
@@ -75,7 +85,11 @@ class ListView : public ScrollView {
   void ownTexts(std::vector<std::string>& out) const override;
 
  private:
-  std::vector<std::shared_ptr<View>> rows_;
+  // Asks the data source for a row past those built on reload. Building a cell does not change
+  // what the list shows, so the const readers may do it.
+  std::shared_ptr<View> build(std::size_t row) const;
+
+  mutable std::vector<std::shared_ptr<View>> rows_;  // null until built
   std::vector<IndexPath> indexPaths_;
   std::optional<IndexPath> selected_;
   int currentPage_ = 0;
