@@ -126,18 +126,30 @@ void BM_ModeSheetEligibility(benchmark::State& state) {
 }
 BENCHMARK(BM_ModeSheetEligibility)->Apply(sizes);
 
+// An outlet in the middle of the generated chain.
+kassio::platform::Uuid middleOutlet(std::int64_t size) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%012llX", static_cast<unsigned long long>(size / 8));
+  return *kassio::platform::Uuid::parse(std::string("6F1C2A4E-7B3D-4C5A-9E8F-") + text);
+}
+
 void BM_OutletSelection(benchmark::State& state) {
   configure(state.range(0));
-  const auto middle = kassio::platform::Uuid::parse("6F1C2A4E-7B3D-4C5A-9E8F-" + [&] {
-    char text[16];
-    std::snprintf(text, sizeof text, "%012llX", static_cast<unsigned long long>(state.range(0) / 8));
-    return std::string(text);
-  }());
-  for (auto _ : state) benchmark::DoNotOptimize(KassioManager::selectOutlet(*middle));
-  // selectOutlet stores its result: the whole chain goes back before the next benchmark.
+  const auto middle = middleOutlet(state.range(0));
+  for (auto _ : state) KassioManager::applyOutletSelection(middle);  // as the screens follow the picker
+  // The selection is stored: the whole chain goes back before the next benchmark.
   configured = 0;
 }
 BENCHMARK(BM_OutletSelection)->Apply(sizes);
+
+// The host-facing selection, which hands back a copy of the tree.
+void BM_SelectOutletCopy(benchmark::State& state) {
+  configure(state.range(0));
+  const auto middle = middleOutlet(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(KassioManager::selectOutlet(middle));
+  configured = 0;
+}
+BENCHMARK(BM_SelectOutletCopy)->Apply(sizes);
 
 void BM_DashboardApplyAndCollect(benchmark::State& state) {
   configure(state.range(0));

@@ -109,6 +109,29 @@ TEST_F(ManagerTest, OfTwoOutletsWithOneUuidOnlyTheFirstIsSelected) {
   EXPECT_EQ(KassioManager::getSelctionOutletHirekey(3), "Acme>Acme Foods>Pune>FC Road>3");
 }
 
+// The screens follow the outlet picker through applyOutletSelection: it must leave the module
+// as storing selectOutlet's copy does.
+TEST_F(ManagerTest, ApplyingAnOutletSelectionEqualsStoringSelectOutletsCopy) {
+  struct Outcome {
+    std::optional<MainFilterData> tree;
+    std::string dbaName;
+    std::optional<std::string> role;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto run = [&](bool withTree, const Uuid& uuid, bool inPlace) {
+    KassioManager::setFilterData(withTree ? std::optional(sampleTree()) : std::nullopt);
+    KassioManager::set("Merchant");
+    defaults().remove(KassioManager::userRoleKey);
+    if (inPlace) KassioManager::applyOutletSelection(uuid);
+    else KassioManager::setFilterData(KassioManager::selectOutlet(uuid));
+    return Outcome{state().filterData(), state().dbaName, defaults().string(KassioManager::userRoleKey)};
+  };
+  for (bool withTree : {true, false}) {
+    for (const Uuid& uuid : {uuidA, uuidC, unknown})
+      EXPECT_EQ(run(withTree, uuid, true), run(withTree, uuid, false)) << withTree << " " << uuid.uuidString();
+  }
+}
+
 TEST_F(ManagerTest, SelectionKeyOfATerminal) {
   EXPECT_EQ(KassioManager::getSelctionHirekey("T1", 3), "");  // no tree
   EXPECT_TRUE(KassioManager::getSelctionHirekeys(3).empty());

@@ -107,6 +107,14 @@ TEST(TerminalsWithStaticQR, OnlyAStaticQrStatusOfZeroRefuses) {
       {{"T5", "T3"}, "T3"}, {{"T2", "T4"}, "T4"}, {{"T2"}, ""}, {{}, ""}, {{"T9"}, ""}};
   for (const auto& [among, first] : cases) EXPECT_EQ(firstWithStaticQR(list, among), first) << among.size();
   EXPECT_EQ(firstWithStaticQR(std::nullopt, {"T1"}), "");
+
+  // Past the first few qualifying terminals the search goes on through a set of the TIDs.
+  std::vector<std::pair<std::string, TerminalInfo>> chain;
+  for (int i = 0; i < 20; ++i) chain.emplace_back("L" + std::to_string(i), i % 2 ? one : zero);
+  const auto longList = listOf(chain);
+  const std::vector<std::pair<Tids, std::string>> longCases{
+      {{"L19", "L2"}, "L19"}, {{"L18", "L17", "L3"}, "L3"}, {{"L18", "L16"}, ""}};
+  for (const auto& [among, first] : longCases) EXPECT_EQ(firstWithStaticQR(longList, among), first) << among[0];
 }
 
 TEST(Dba, TheLastEntryUnderTheTidWins) {

@@ -187,7 +187,7 @@ void PaymentDashboardVC::viewWillAppear(bool) {
   auto& defaults = *Platform::current().userDefaults;
   if (defaults.boolValue(kDidUpdatePaymentFilterKey)) {
     defaults.set(kDidUpdatePaymentFilterKey, false);
-    KassioManager::setFilterData(KassioManager::selectOutlet(KassioManager::getSelectedUUID()));
+    KassioManager::applyOutletSelection(KassioManager::getSelectedUUID());
   }
   defaults.set("classBeforeReloadTabbar", std::string("payment"));
   observers_.clear();  // a screen shown again hears each notification once
@@ -299,7 +299,7 @@ void PaymentDashboardVC::locationFilterDropDownButtonTapped() {
 
 void PaymentDashboardVC::outletPicked(const Uuid& outlet) {
   KassioManager::setSelectedUUID(outlet);
-  KassioManager::setFilterData(KassioManager::selectOutlet(outlet));
+  KassioManager::applyOutletSelection(outlet);
   applyOutletFilter();
   collectFilterSelection();
   KassioManager::checkHeighestRole();

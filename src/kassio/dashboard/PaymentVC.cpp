@@ -262,7 +262,7 @@ void PaymentVC::locationFilterDropDownButtonTapped() {
       KassioState::shared().filterData().value_or(MainFilterData{}), KassioManager::getSelectedUUID(), false,
       weakly(this, [](Self& screen, Uuid chosen) {
         KassioManager::setSelectedUUID(chosen);
-        KassioManager::setFilterData(KassioManager::selectOutlet(chosen));
+        KassioManager::applyOutletSelection(chosen);
         screen.applyOutletFilter();
         screen.collectFilterSelection();
       }));

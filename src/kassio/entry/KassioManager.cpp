@@ -212,12 +212,22 @@ std::optional<MainFilterData> KassioManager::selectOutlet(const platform::Uuid& 
   auto& state = KassioState::shared();
   if (!state.filterData()) return std::nullopt;
   // The stored tree is marked in place and copied once for the caller (a chain's tree is large).
+  markOutlet(by);
+  checkHeighestRole();
+  return state.filterData_;
+}
+
+void KassioManager::applyOutletSelection(const platform::Uuid& by) {
+  if (KassioState::shared().filterData()) markOutlet(by);
+  checkHeighestRole();
+}
+
+void KassioManager::markOutlet(const platform::Uuid& by) {
+  auto& state = KassioState::shared();
   MainFilterData& tree = *state.filterData_;
   clearSelection(tree);
   selectFirstOutlet(tree, by);
-  checkHeighestRole();
   if (const auto* cid = firstSelected(tree.cids)) state.dbaName = cid->cidName;
-  return tree;
 }
 
 std::string KassioManager::getSelctionHirekey(std::string_view tidName, std::int64_t paymentMode) {
@@ -356,7 +366,7 @@ std::shared_ptr<PaymentDashboardVC> KassioManager::getNewViewControllerFlow1(
   if (filterData) {
     if (auto tree = platform::decodeJson<MainFilterData>(std::string_view(*filterData))) setFilterData(std::move(*tree));
   }
-  setFilterData(selectOutlet(selectedUDID));
+  applyOutletSelection(selectedUDID);
   return dashboard;
 }
 

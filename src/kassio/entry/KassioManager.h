@@ -88,6 +88,9 @@ class KassioManager {
   // The copy becomes filterData; a selected company's name becomes dbaName. Without filterData
   // nothing happens and nothing comes back.
   static std::optional<MainFilterData> selectOutlet(const platform::Uuid& by);
+  // What setFilterData(selectOutlet(by)) does, with the stored tree marked where it lies rather
+  // than copied out and stored again: the screens' way of following the outlet picker.
+  static void applyOutletSelection(const platform::Uuid& by);
 
   // getSelctionHirekey(tidName:paymentMode:) — "cid>brand>city>outlet>mode" of the last
   // terminal numbered `tidName` in the tree; empty when none or without filterData.
@@ -188,6 +191,10 @@ class KassioManager {
   static void decodeTerminalList(std::optional<std::string_view> terminalInfoData);
   // Replaces terminalListResponse with a list built in code.
   static void setTerminalList(std::optional<GetUserTerminalListResponse> list);
+
+ private:
+  // Marks the outlet `by` in the stored tree (which must be there) and names its company.
+  static void markOutlet(const platform::Uuid& by);
 };
 
 }  // namespace kassio

@@ -1,5 +1,6 @@
 #include "kassio/terminals/TerminalListRules.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "kassio/entry/TextCase.h"
@@ -82,10 +83,22 @@ std::vector<std::string> terminalsWithStaticQR(const std::optional<GetUserTermin
 std::string firstWithStaticQR(const std::optional<GetUserTerminalListResponse>& list,
                               const std::vector<std::string>& tids) {
   if (!list || tids.empty()) return {};
-  const std::unordered_set<std::string_view> among(tids.begin(), tids.end());
+  // The first terminals that qualify are usually among the TIDs (a merchant picks from the top):
+  // the first few are looked for directly, and a set of the TIDs is built only past them.
+  constexpr int kDirectLooks = 8;
+  int looks = 0;
+  std::unordered_set<std::string_view> among;
   for (const auto& terminals : list->terminals) {
-    for (const auto& [tid, terminal] : terminals)
-      if (!refusesStaticQR(terminal) && among.contains(tid)) return tid;
+    for (const auto& [tid, terminal] : terminals) {
+      if (refusesStaticQR(terminal)) continue;
+      if (looks < kDirectLooks) {
+        ++looks;
+        if (std::find(tids.begin(), tids.end(), tid) != tids.end()) return tid;
+        continue;
+      }
+      if (among.empty()) among.insert(tids.begin(), tids.end());
+      if (among.contains(tid)) return tid;
+    }
   }
   return {};
 }
