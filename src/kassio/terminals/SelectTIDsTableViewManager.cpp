@@ -15,11 +15,18 @@ Color accentColor() { return KassioState::shared().appColors.value_or(AppColors{
 
 }  // namespace
 
-void SelectTIDsTableViewManager::fill(TIDTVC& cell, const SelectedTerminal& terminal, IndexPath indexPath) {
-  const auto& number = terminal.tid.tidNumber;
+std::vector<SelectTIDsRow> SelectTIDsRow::of(const std::vector<SelectedTerminal>& terminals) {
+  std::vector<SelectTIDsRow> rows;
+  rows.reserve(terminals.size());
+  for (const auto& terminal : terminals) rows.push_back({terminal.tid.tidNumber, terminal.address, terminal.mid.midName});
+  return rows;
+}
+
+void SelectTIDsTableViewManager::fill(TIDTVC& cell, const SelectTIDsRow& row, IndexPath indexPath) {
+  const auto& number = row.tid;
   cell.lblTIDName->setText("TID: " + number);
-  cell.lblAddress->setText(terminal.address);
-  cell.setNames({terminal.mid.midName});
+  cell.lblAddress->setText(row.address);
+  cell.setNames({row.midName});
   cell.imgSelection->image = Image::named(number == tid ? "imgRadioFilled" : "imgRadioBlank");
 
   auto& button = *cell.btnSetDefault;
@@ -30,7 +37,7 @@ void SelectTIDsTableViewManager::fill(TIDTVC& cell, const SelectedTerminal& term
   button.addTarget(buttonTarget, "buttonTapAction", ControlEvent::touchUpInside);
 }
 
-void SelectTIDsTableViewManager::didSelect(const SelectedTerminal&, IndexPath indexPath) {
+void SelectTIDsTableViewManager::didSelect(const SelectTIDsRow&, IndexPath indexPath) {
   if (onSelect) onSelect(static_cast<std::size_t>(indexPath.item));
 }
 

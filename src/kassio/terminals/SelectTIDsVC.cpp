@@ -82,7 +82,7 @@ void SelectTIDsVC::loadTerminals() {
     const std::string_view number = terminal.tid.tidNumber;
     if (takesMode.contains(number) && (!staticQROnly || offersStaticQR.contains(number))) arrTidList.push_back(terminal);
   }
-  tableViewManager_->setRows(arrTidList, *tableView);
+  tableViewManager_->setRows(SelectTIDsRow::of(arrTidList), *tableView);
 }
 
 void SelectTIDsVC::update() {
