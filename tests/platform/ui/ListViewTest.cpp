@@ -171,5 +171,29 @@ TEST_F(ListReload, LongListBuildsRowsWhenAskedFor) {
   EXPECT_EQ(list->rows().size(), 1u);
 }
 
+// A data source may reload the list while a row past the first screenful is being built: the
+// cell it gives is not kept as a row of the new list.
+TEST_F(ListReload, ASourceReloadingWhileARowIsBuiltLeavesTheNewRows) {
+  struct Reloading : FakeSource {
+    int reloadAt = -1;  // the item whose cell reloads the list, once
+    std::shared_ptr<View> cellForItem(ListView& list, IndexPath path) override {
+      if (path.item != reloadAt) return FakeSource::cellForItem(list, path);
+      reloadAt = -1;
+      sections = {{"Only"}};
+      list.reloadData();
+      return std::make_shared<View>();
+    }
+  };
+  auto reloading = std::make_shared<Reloading>();
+  reloading->sections = {std::vector<std::string>(ListView::rowsBuiltOnReload + 50, "TID")};
+  reloading->reloadAt = static_cast<int>(ListView::rowsBuiltOnReload) + 10;
+  list->dataSource = reloading;
+  list->reloadData();
+
+  ASSERT_EQ(list->rows().size(), 1u);  // building every row met the reload
+  EXPECT_EQ(list->rowCount(), 1u);
+  EXPECT_EQ(list->row(0)->outlets()->get<Label>("titleLbl")->text(), "Only");
+}
+
 }  // namespace
 }  // namespace kassio::platform

@@ -7,6 +7,7 @@
 namespace kassio::platform {
 
 void ListView::reloadData() {
+  ++reloads_;
   rows_.clear();
   indexPaths_.clear();
   selected_.reset();
@@ -41,9 +42,11 @@ std::shared_ptr<View> ListView::build(std::size_t row) const {
   auto& self = const_cast<ListView&>(*this);
   auto keep = self.shared_from_this();
   const IndexPath path = indexPaths_[row];
+  const auto reloadsBefore = reloads_;
   std::shared_ptr<View> cell;
   if (auto source = dataSource.lock()) cell = source->cellForItem(self, path);
   if (!cell) cell = std::make_shared<View>();
+  if (reloads_ != reloadsBefore) return cell;  // the source reloaded the list meanwhile: not its row
   rows_[row] = cell;
   if (auto listener = delegate.lock()) listener->willDisplayCell(self, *cell, path);
   return cell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,7 @@ class ListView : public ScrollView {
   std::shared_ptr<View> build(std::size_t row) const;
 
   mutable std::vector<std::shared_ptr<View>> rows_;  // null until built
+  std::uint64_t reloads_ = 0;
   std::vector<IndexPath> indexPaths_;
   std::optional<IndexPath> selected_;
   int currentPage_ = 0;
