@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 #include "kassio/entry/TextCase.h"
+#include "kassio/platform/foundation/TextViewSet.h"
 
 namespace kassio {
 
@@ -42,7 +42,7 @@ PaymentModeEligibility PaymentModeEligibility::ofTerminals(const std::optional<G
   PaymentModeEligibility eligible;
   if (!list) return eligible;
   // A chain picks thousands of MIDs: each terminal's MID is looked up, not searched for.
-  const std::unordered_set<std::string_view> picked(mids.begin(), mids.end());
+  const platform::TextViewSet picked(mids);
   for (const auto& terminals : list->terminals) {
     for (const auto& [tid, terminal] : terminals) {
       if (eligible.isEveryModeEligible()) return eligible;  // nothing more to find

@@ -17,6 +17,7 @@
 #include "kassio/terminals/TerminalListRules.h"
 #include "kassio/platform/foundation/NotificationCenter.h"
 #include "kassio/platform/foundation/Platform.h"
+#include "kassio/platform/foundation/TextViewSet.h"
 #include "kassio/platform/foundation/UserDefaults.h"
 #include "kassio/platform/json/Json.h"
 #include "kassio/platform/text/UnicodeText.h"
@@ -272,7 +273,7 @@ void KassioManager::checkHeighestRole() {
   const auto& state = KassioState::shared();
   RoleTable roles;
   if (state.terminalListResponse()) {
-    std::unordered_set<std::string_view> selected;
+    platform::TextViewSet selected;
     selected.reserve(state.selectedTerminals.size());
     for (const auto& terminal : state.selectedTerminals) selected.insert(terminal.tid.tidNumber);
     // A chain's terminals repeat a few role texts: each is folded and looked up once.

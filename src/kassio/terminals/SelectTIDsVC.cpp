@@ -1,10 +1,10 @@
 #include "kassio/terminals/SelectTIDsVC.h"
 
 #include <string_view>
-#include <unordered_set>
 
 #include "kassio/entry/KassioManager.h"
 #include "kassio/entry/KassioState.h"
+#include "kassio/platform/foundation/TextViewSet.h"
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
 #include "kassio/terminals/DefaultTidLookup.h"
@@ -22,10 +22,6 @@ namespace {
 constexpr double kScreenHeight = 844;
 // Everything of the sheet but the table: header, proceed button, spacing and the bottom margin.
 constexpr double kSheetChrome = 176;
-
-std::unordered_set<std::string_view> numberSet(const std::vector<std::string>& numbers) {
-  return {numbers.begin(), numbers.end()};
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void SelectTIDsVC::loadTerminals() {
   const bool staticQROnly = inputs.isFromStaticQR.value_or(false);
   const auto enabled = KassioManager::terminalsEnabled(inputs.mode);
   const auto withStaticQR = staticQROnly ? KassioManager::terminalsWithStaticQR() : std::vector<std::string>{};
-  const auto takesMode = numberSet(enabled), offersStaticQR = numberSet(withStaticQR);
+  const TextViewSet takesMode(enabled), offersStaticQR(withStaticQR);
   arrTidList.clear();
   for (const auto& terminal : picked) {
     const std::string_view number = terminal.tid.tidNumber;

@@ -1,9 +1,9 @@
 #include "kassio/terminals/TerminalListRules.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "kassio/entry/TextCase.h"
+#include "kassio/platform/foundation/TextViewSet.h"
 
 namespace kassio {
 
@@ -87,7 +87,7 @@ std::string firstWithStaticQR(const std::optional<GetUserTerminalListResponse>& 
   // the first few are looked for directly, and a set of the TIDs is built only past them.
   constexpr int kDirectLooks = 8;
   int looks = 0;
-  std::unordered_set<std::string_view> among;
+  platform::TextViewSet among;
   for (const auto& terminals : list->terminals) {
     for (const auto& [tid, terminal] : terminals) {
       if (refusesStaticQR(terminal)) continue;
@@ -96,7 +96,8 @@ std::string firstWithStaticQR(const std::optional<GetUserTerminalListResponse>& 
         if (std::find(tids.begin(), tids.end(), tid) != tids.end()) return tid;
         continue;
       }
-      if (among.empty()) among.insert(tids.begin(), tids.end());
+      if (among.empty())
+        for (const auto& number : tids) among.insert(number);
       if (among.contains(tid)) return tid;
     }
   }
