@@ -188,6 +188,19 @@ TEST(DashboardOutletFilter, TidSummaryAndCollection) {
   EXPECT_EQ(picked.tidNumbers, (std::vector<std::string>{"A1", "A2", "C1"}));
   ASSERT_EQ(picked.terminals.size(), 3u);
   EXPECT_EQ(picked.terminals[2].address, "3 Road");
+  // Written over the list it replaces, whatever that list held: fewer, as many or more terminals,
+  // with longer texts and longer TID lists than the new ones.
+  const SelectedTerminal stale{.tid = {.tidNumber = "OLD-TERMINAL-NUMBER-0001", .isSelected = true},
+                               .address = "a much longer address than any of the new ones",
+                               .mid = {.midName = "OLD-MERCHANT-ID-000000001", .isSelected = true,
+                                       .tids = std::vector<MainTID>(6, {.tidNumber = "OLD-TID-IN-MID-LIST-01"})}};
+  for (const std::size_t staleCount : {0u, 1u, 3u, 5u}) {
+    SCOPED_TRACE(staleCount);
+    const auto rewritten = OutletFilterSelection::collect(tree, std::vector<SelectedTerminal>(staleCount, stale));
+    EXPECT_EQ(rewritten.terminals, picked.terminals);
+    EXPECT_EQ(rewritten.tidNumbers, picked.tidNumbers);
+  }
+  EXPECT_TRUE(OutletFilterSelection::collect(std::nullopt, {stale}).terminals.empty());
   // The header walks the selected outlets whole, whatever their terminals' flags say.
   const auto outlet = OutletFilterSelection::selectedOutlet(tree);
   ASSERT_TRUE(outlet);

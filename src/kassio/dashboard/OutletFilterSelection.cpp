@@ -26,7 +26,8 @@ void forEachPicked(const MainFilterData& tree, Visit visit) {
 
 }  // namespace
 
-OutletFilterSelection OutletFilterSelection::collect(const std::optional<MainFilterData>& filterData) {
+OutletFilterSelection OutletFilterSelection::collect(const std::optional<MainFilterData>& filterData,
+                                                     std::vector<SelectedTerminal> reuse) {
   OutletFilterSelection picked;
   if (!filterData) return picked;
   for (const auto& company : filterData->cids)
@@ -39,10 +40,21 @@ OutletFilterSelection OutletFilterSelection::collect(const std::optional<MainFil
   std::size_t count = 0;
   forEachPicked(*filterData, [&](const auto&, const auto&, const auto&) { ++count; });
   picked.tidNumbers.reserve(count);
+  picked.terminals = std::move(reuse);
+  if (picked.terminals.size() > count) picked.terminals.erase(picked.terminals.begin() + count, picked.terminals.end());
   picked.terminals.reserve(count);
+  std::size_t written = 0;
   forEachPicked(*filterData, [&](const MainOutlates& outlet, const MainMID& mid, const MainTID& tid) {
     picked.tidNumbers.push_back(tid.tidNumber);
-    picked.terminals.push_back({.tid = tid, .address = outlet.address, .mid = mid});
+    if (written == picked.terminals.size()) {
+      picked.terminals.push_back({.tid = tid, .address = outlet.address, .mid = mid});
+    } else {
+      auto& terminal = picked.terminals[written];
+      terminal.tid = tid;
+      terminal.address = outlet.address;
+      terminal.mid = mid;
+    }
+    ++written;
   });
   return picked;
 }

@@ -23,7 +23,11 @@ struct OutletFilterSelection {
   // The company of the last ticked MID: the merchant's trading name.
   std::optional<std::string> dbaName;
 
-  static OutletFilterSelection collect(const std::optional<MainFilterData>& filterData);
+  // `reuse` is the list of picked terminals this selection replaces: its terminals are written
+  // over in place, so the strings and TID lists they already hold keep their memory instead of a
+  // chain's tens of thousands being freed and allocated again on every screen load.
+  static OutletFilterSelection collect(const std::optional<MainFilterData>& filterData,
+                                       std::vector<SelectedTerminal> reuse = {});
 
   // The first selected company's name, its last selected outlet's name (followed by one space,
   // as the filter button shows it) and every TID of its selected outlets, whatever their own

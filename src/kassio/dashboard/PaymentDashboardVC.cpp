@@ -264,10 +264,10 @@ void PaymentDashboardVC::applyOutletFilter() {
 
 void PaymentDashboardVC::collectFilterSelection() {
   auto& state = KassioState::shared();
-  auto picked = OutletFilterSelection::collect(state.filterData());
+  auto picked = OutletFilterSelection::collect(state.filterData(), std::move(state.selectedTerminals));
+  state.selectedTerminals = std::move(picked.terminals);
   if (picked.dbaName) state.dbaName = *picked.dbaName;
   setSelectedTidList(std::move(picked.tidNumbers));
-  state.selectedTerminals = std::move(picked.terminals);
 }
 
 void PaymentDashboardVC::setSelectedTidList(std::vector<std::string> tids) {

@@ -249,7 +249,7 @@ void PaymentVC::applyOutletFilter() {
 
 void PaymentVC::collectFilterSelection() {
   auto& state = KassioState::shared();
-  auto picked = OutletFilterSelection::collect(state.filterData());
+  auto picked = OutletFilterSelection::collect(state.filterData(), std::move(state.selectedTerminals));
   state.selectedTerminals = std::move(picked.terminals);
   terminalTitleLabel->setAttributedText(OutletFilterSelection::tidSummary(picked.tidNumbers));
   if (showsOfferStrip) reloadOfferStrip(inputs.amt);
