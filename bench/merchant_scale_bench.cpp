@@ -151,11 +151,15 @@ void BM_SelectOutletCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectOutletCopy)->Apply(sizes);
 
+// As the dashboard does: the picked terminals are written over the module's list of them.
 void BM_DashboardApplyAndCollect(benchmark::State& state) {
   configure(state.range(0));
+  auto& module = KassioState::shared();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kassio::OutletFilterSelection::selectedOutlet(KassioState::shared().filterData()));
-    benchmark::DoNotOptimize(kassio::OutletFilterSelection::collect(KassioState::shared().filterData()));
+    benchmark::DoNotOptimize(kassio::OutletFilterSelection::selectedOutlet(module.filterData()));
+    auto picked = kassio::OutletFilterSelection::collect(module.filterData(), std::move(module.selectedTerminals));
+    module.selectedTerminals = std::move(picked.terminals);
+    benchmark::DoNotOptimize(picked.tidNumbers);
   }
 }
 BENCHMARK(BM_DashboardApplyAndCollect)->Apply(sizes);
