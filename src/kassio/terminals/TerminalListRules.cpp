@@ -96,8 +96,10 @@ std::string firstWithStaticQR(const std::optional<GetUserTerminalListResponse>& 
         if (std::find(tids.begin(), tids.end(), tid) != tids.end()) return tid;
         continue;
       }
-      if (among.empty())
+      if (among.empty()) {
+        among.reserve(tids.size());  // no rehash: each would leave its buckets in the arena
         for (const auto& number : tids) among.insert(number);
+      }
       if (among.contains(tid)) return tid;
     }
   }
