@@ -1,7 +1,9 @@
 #include "kassio/terminals/TerminalListRules.h"
+#include "kassio/terminals/TerminalsForMode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace kassio {
@@ -115,6 +117,34 @@ TEST(TerminalsWithStaticQR, OnlyAStaticQrStatusOfZeroRefuses) {
   const std::vector<std::pair<Tids, std::string>> longCases{
       {{"L19", "L2"}, "L19"}, {{"L18", "L17", "L3"}, "L3"}, {{"L18", "L16"}, ""}};
   for (const auto& [among, first] : longCases) EXPECT_EQ(firstWithStaticQR(longList, among), first) << among[0];
+}
+
+// The sheet's one-walk lookup answers as the two rules it stands for, a TID listed twice with
+// the mode on one entry and the static QR code on the other included.
+TEST(TerminalsForMode, AnswersAsTheModeAndStaticQrRules) {
+  TerminalInfo cashOnly = terminal("Active", "Active"), refusesQr = everyMode(), gated = everyMode("Inactive", "Active");
+  cashOnly.payments->cash = CashData{"Active"};
+  cashOnly.payments->qr = QrData{};
+  cashOnly.payments->qr->staticQRStatus = 1;
+  refusesQr.payments->qr->staticQRStatus = 0;
+  const auto list = listOf({{"T1", everyMode()}, {"T2", refusesQr}, {"T3", cashOnly}, {"T4", gated},
+                            {"T5", refusesQr}, {"T5", cashOnly}});
+  const Tids asked{"T1", "T2", "T3", "T4", "T5", "T9"};
+  const std::optional<PaymentModeType> modes[] = {PaymentModeType::card, PaymentModeType::bharatQr, PaymentModeType::cash,
+                                                  PaymentModeType::upiCollect, std::nullopt};
+  const auto has = [](const Tids& tids, const std::string& tid) { return std::ranges::find(tids, tid) != tids.end(); };
+  for (const auto& mode : modes) {
+    for (const bool staticQROnly : {false, true}) {
+      const TerminalsForMode listed(list, mode, staticQROnly);
+      for (const auto& tid : asked) {
+        const bool expected =
+            has(terminalsEnabled(list, mode), tid) && (!staticQROnly || has(terminalsWithStaticQR(list), tid));
+        EXPECT_EQ(listed.contains(tid), expected)
+            << tid << " " << (mode ? caseName(*mode) : "no mode") << (staticQROnly ? " static QR" : "");
+      }
+    }
+  }
+  EXPECT_FALSE(TerminalsForMode(std::nullopt, PaymentModeType::cash, false).contains("T1"));
 }
 
 TEST(Dba, TheLastEntryUnderTheTidWins) {

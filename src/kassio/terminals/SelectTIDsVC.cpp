@@ -1,15 +1,12 @@
 #include "kassio/terminals/SelectTIDsVC.h"
 
-#include <string_view>
-
-#include "kassio/entry/KassioManager.h"
 #include "kassio/entry/KassioState.h"
-#include "kassio/platform/foundation/TextViewSet.h"
 #include "kassio/platform/text/Localization.h"
 #include "kassio/platform/ui/Elements.h"
 #include "kassio/terminals/DefaultTidLookup.h"
 #include "kassio/terminals/DefaultTidStore.h"
 #include "kassio/terminals/TIDTVC.h"
+#include "kassio/terminals/TerminalsForMode.h"
 #include "kassio/ui/AlertPresenter.h"
 #include "kassio/ui/ModuleColors.h"
 
@@ -69,14 +66,12 @@ void SelectTIDsVC::loadTerminals() {
     if (defaults.isDefault(terminal.tid.tidNumber)) tid = terminal.tid.tidNumber;
 
   // The picked terminals that take the mode, and offer a static QR code when that is asked for.
-  const bool staticQROnly = inputs.isFromStaticQR.value_or(false);
-  const auto enabled = KassioManager::terminalsEnabled(inputs.mode);
-  const auto withStaticQR = staticQROnly ? KassioManager::terminalsWithStaticQR() : std::vector<std::string>{};
-  const TextViewSet takesMode(enabled), offersStaticQR(withStaticQR);
+  const TerminalsForMode listed(KassioState::shared().terminalListResponse(), inputs.mode,
+                                inputs.isFromStaticQR.value_or(false));
   arrTidList.clear();
+  arrTidList.reserve(picked.size());
   for (const auto& terminal : picked) {
-    const std::string_view number = terminal.tid.tidNumber;
-    if (takesMode.contains(number) && (!staticQROnly || offersStaticQR.contains(number))) arrTidList.push_back(terminal);
+    if (listed.contains(terminal.tid.tidNumber)) arrTidList.push_back(terminal);
   }
   tableViewManager_->setRows(SelectTIDsRow::of(arrTidList), *tableView);
 }

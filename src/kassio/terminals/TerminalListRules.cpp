@@ -16,23 +16,36 @@ bool isActive(const std::optional<Record>& record) {
   return record && isActive(record->status);
 }
 
-template <class Visit>
-void forEachTerminal(const std::optional<GetUserTerminalListResponse>& list, Visit visit) {
-  if (!list) return;
-  for (const auto& terminals : list->terminals) {
-    for (const auto& [tid, terminal] : terminals) visit(tid, terminal);
-  }
-}
+}  // namespace
 
 bool refusesStaticQR(const TerminalInfo& terminal) {
   return terminal.payments && terminal.payments->qr && terminal.payments->qr->staticQRStatus == 0;
 }
 
-}  // namespace
-
 bool passesTerminalGate(const TerminalInfo& terminal) {
   if (terminal.roleStatus && equalsLowercased(*terminal.roleStatus, "pending")) return true;
   return isActive(terminal.tidStatus) && isActive(terminal.roleStatus);
+}
+
+std::size_t timesEnabled(const TerminalInfo& terminal, PaymentModeType mode) {
+  if (!terminal.payments || !passesTerminalGate(terminal)) return 0;
+  const PaymentsModesData& payments = *terminal.payments;
+  switch (mode) {
+    case PaymentModeType::card:
+      return payments.cards1 ? static_cast<std::size_t>(std::count_if(
+                                   payments.cards1->begin(), payments.cards1->end(),
+                                   [](const CardDataPayments& card) { return isActive(card.status); }))
+                             : 0;
+    case PaymentModeType::bharatQr: return isActive(payments.qr) ? 1 : 0;
+    case PaymentModeType::cash: return isActive(payments.cash) ? 1 : 0;
+    case PaymentModeType::smsPay: return isActive(payments.smsPay) ? 1 : 0;
+    case PaymentModeType::payLater: return isActive(payments.payLater) ? 1 : 0;
+    case PaymentModeType::upiCollect:
+    case PaymentModeType::emi:
+    case PaymentModeType::emiPlans:
+    case PaymentModeType::tapToPhone: return 0;
+  }
+  return 0;
 }
 
 std::vector<std::string> terminalsEnabled(const std::optional<GetUserTerminalListResponse>& list,
@@ -40,34 +53,7 @@ std::vector<std::string> terminalsEnabled(const std::optional<GetUserTerminalLis
   std::vector<std::string> tids;
   if (!mode) return tids;
   forEachTerminal(list, [&](const std::string& tid, const TerminalInfo& terminal) {
-    if (!terminal.payments || !passesTerminalGate(terminal)) return;
-    const PaymentsModesData& payments = *terminal.payments;
-    switch (*mode) {
-      case PaymentModeType::card:
-        if (payments.cards1) {
-          for (const auto& card : *payments.cards1) {
-            if (isActive(card.status)) tids.push_back(tid);
-          }
-        }
-        return;
-      case PaymentModeType::bharatQr:
-        if (isActive(payments.qr)) tids.push_back(tid);
-        return;
-      case PaymentModeType::cash:
-        if (isActive(payments.cash)) tids.push_back(tid);
-        return;
-      case PaymentModeType::smsPay:
-        if (isActive(payments.smsPay)) tids.push_back(tid);
-        return;
-      case PaymentModeType::payLater:
-        if (isActive(payments.payLater)) tids.push_back(tid);
-        return;
-      case PaymentModeType::upiCollect:
-      case PaymentModeType::emi:
-      case PaymentModeType::emiPlans:
-      case PaymentModeType::tapToPhone:
-        return;
-    }
+    tids.insert(tids.end(), timesEnabled(terminal, *mode), tid);
   });
   return tids;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +20,28 @@ namespace kassio {
 // "pending", in any letter case; a missing status fails.
 bool passesTerminalGate(const TerminalInfo& terminal);
 
+// Visits every entry of the list as (TID, terminal), in the order the rules read them.
+template <class Visit>
+void forEachTerminal(const std::optional<GetUserTerminalListResponse>& list, Visit visit) {
+  if (!list) return;
+  for (const auto& terminals : list->terminals) {
+    for (const auto& [tid, terminal] : terminals) visit(tid, terminal);
+  }
+}
+
+// How many times terminalsEnabled lists the terminal for `mode`: once per active card provider
+// for cards, else once or not at all.
+std::size_t timesEnabled(const TerminalInfo& terminal, PaymentModeType mode);
+
 // The TIDs that may take `mode`: those that pass the gate and are provisioned active for it. A
 // TID is listed once per active card provider. UPI collect, the EMI modes, tap on phone and no
 // mode are never enabled.
 std::vector<std::string> terminalsEnabled(const std::optional<GetUserTerminalListResponse>& list,
                                           std::optional<PaymentModeType> mode);
 
-// The TIDs whose static QR code may be offered: all but those whose qr.staticQRStatus is 0.
+// Whether the terminal's qr.staticQRStatus is 0: no static QR code may be offered for it.
+bool refusesStaticQR(const TerminalInfo& terminal);
+// The TIDs whose static QR code may be offered: all but those that refuse it.
 std::vector<std::string> terminalsWithStaticQR(const std::optional<GetUserTerminalListResponse>& list);
 // The first of those, in list order, that is among `tids`; empty when none is. One walk that
 // stops at the first, where a chain's list holds tens of thousands.
