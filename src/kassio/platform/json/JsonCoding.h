@@ -239,9 +239,15 @@ struct JsonCoding<T> {
     std::size_t next = 0;
     for (auto member : object) {
       simdjson::ondemand::field field;
-      std::string_view key;
-      if (std::move(member).get(field) != simdjson::SUCCESS || field.unescaped_key().get(key) != simdjson::SUCCESS) return false;
-      const std::size_t row = rowOf(key, next);
+      if (std::move(member).get(field) != simdjson::SUCCESS) return false;
+      // Keys are matched as written; only a key that matches no row as written is unescaped
+      // (which checks it) and matched again, in case it spells a table key with escapes.
+      std::size_t row = rowOf(field.key(), next);
+      if (row == count) {
+        std::string_view key;
+        if (field.unescaped_key().get(key) != simdjson::SUCCESS) return false;
+        row = rowOf(key, next);
+      }
       if (row == count || seen[row]) {  // unknown, or repeated: the first one counts
         if (!skipJsonValue(field.value())) return false;
         continue;
@@ -277,15 +283,16 @@ struct JsonCoding<T> {
     auto& member = record.*(std::get<Row>(T::jsonFields).member);
     bool null = false;
     if (value.is_null().get(null) != simdjson::SUCCESS) return false;
-    if (null) {
-      if constexpr (detail::isOptional<Member<Row>>) {
+    if constexpr (detail::isOptional<Member<Row>>) {
+      if (null) {
         member.reset();
         return true;
-      } else {
-        return false;
       }
+      // Null is ruled out here; the optional's own coding would ask again.
+      return JsonCoding<typename Member<Row>::value_type>::decode(value, member.emplace());
+    } else {
+      return !null && JsonCoding<Member<Row>>::decode(value, member);
     }
-    return JsonCoding<Member<Row>>::decode(value, member);
   }
 
   template <class M>
@@ -319,6 +326,23 @@ struct JsonCoding<T> {
   }
   static_assert(keysAreUnique(), "a record's field table lists the same JSON key twice");
 
+  // Keys are compared with the document's bytes up to their length and the closing quote, which
+  // the parser's padding covers for keys this short.
+  static constexpr bool keysCompareAsWritten() {
+    for (const auto key : keys) {
+      if (key.size() > simdjson::SIMDJSON_PADDING || key.find_first_of("\\\"") != std::string_view::npos) return false;
+    }
+    return true;
+  }
+  static_assert(keysCompareAsWritten(), "a record's JSON key is too long or holds a quote or backslash");
+
+  static std::size_t rowOf(simdjson::ondemand::raw_json_string key, std::size_t hint) {
+    if (hint < count && key.unsafe_is_equal(keys[hint])) return hint;
+    for (std::size_t row = 0; row < count; ++row) {
+      if (key.unsafe_is_equal(keys[row])) return row;
+    }
+    return count;
+  }
   static std::size_t rowOf(std::string_view key, std::size_t hint) {
     if (hint < count && keys[hint] == key) return hint;
     for (std::size_t row = 0; row < count; ++row) {
