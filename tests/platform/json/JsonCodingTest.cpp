@@ -153,6 +153,7 @@ const Case kSampleCases[] = {
     {"untyped beyond the double range", R"({"extra":{"a":1e400}})", fails},
 
     {"escaped key", R"({"t\u0065xt":"a"})", R"({"text":"a"})"},
+    {"keys a table key begins or ends", R"({"texts":"a","tex":"b","text\"":"c","\"text":"d"})", R"({})"},
     {"escapes and non-ASCII text", R"({"text":"caf\u00e9 \"q\"\n"})", "{\"text\":\"caf\xc3\xa9 \\\"q\\\"\\n\"}"},
     {"empty input", "", fails},
     {"invalid JSON", R"({"text":})", fails},
@@ -175,7 +176,7 @@ const std::string_view kInvalidUnreadMembers[] = {
     R"({"zzz":tru})", R"({"zzz":truex})", R"({"zzz":nul})", R"({"zzz":NaN})", R"({"zzz":Infinity})",
     R"({"zzz":01})", R"({"zzz":1.})", R"({"zzz":.5})", R"({"zzz":-})", R"({"zzz":+1})", R"({"zzz":1e})",
     R"({"zzz":1e+})", R"({"zzz":0x10})", R"({"zzz":1.5.5})", R"({"zzz":"\q"})", R"({"zzz":"\u12"})",
-    R"({"zzz":"\ud800"})", R"({"zzz":"a)", "{\"zzz\":\"a\nb\"}", R"({"text":"a","text":[1,]})",
+    R"({"zzz":"\ud800"})", R"({"t\qxt":"a"})", R"({"zzz":"a)", "{\"zzz\":\"a\nb\"}", R"({"text":"a","text":[1,]})",
 };
 
 TEST(JsonCodingTest, RefusesInvalidJsonWhereverItIs) {
