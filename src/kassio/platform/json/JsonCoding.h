@@ -252,7 +252,7 @@ struct JsonCoding<T> {
         if (!skipJsonValue(field.value())) return false;
         continue;
       }
-      if (!decoders[row](field.value(), out)) return false;
+      if (!decodeRow(row, field.value(), out, std::make_index_sequence<count>{})) return false;
       seen[row] = true;
       next = row + 1;
     }
@@ -276,7 +276,6 @@ struct JsonCoding<T> {
   static constexpr std::size_t count = std::tuple_size_v<Fields>;
   template <std::size_t Row>
   using Member = typename std::tuple_element_t<Row, Fields>::Value;
-  using Decoder = bool (*)(simdjson::ondemand::value, T&);
 
   template <std::size_t Row>
   static bool decodeField(simdjson::ondemand::value value, T& record) {
@@ -312,9 +311,14 @@ struct JsonCoding<T> {
     return std::array<bool, count>{!detail::isOptional<Member<Row>>...};
   }(std::make_index_sequence<count>{});
 
-  static constexpr auto decoders = []<std::size_t... Row>(std::index_sequence<Row...>) {
-    return std::array<Decoder, count>{&decodeField<Row>...};
-  }(std::make_index_sequence<count>{});
+  // Decodes the member of table row `row`: a chain of comparisons the compiler sees through, so
+  // each member's decoding is inlined where a table of function pointers would call out.
+  template <std::size_t... Row>
+  static bool decodeRow(std::size_t row, simdjson::ondemand::value value, T& record, std::index_sequence<Row...>) {
+    bool decoded = false;
+    static_cast<void>(((row == Row && (decoded = decodeField<Row>(value, record), true)) || ...));
+    return decoded;
+  }
 
   static constexpr bool keysAreUnique() {
     for (std::size_t i = 0; i < count; ++i) {
