@@ -27,6 +27,14 @@ bool passesTerminalGate(const TerminalInfo& terminal) {
   return isActive(terminal.tidStatus) && isActive(terminal.roleStatus);
 }
 
+std::size_t entryCount(const std::optional<GetUserTerminalListResponse>& list) {
+  std::size_t entries = 0;
+  if (list) {
+    for (const auto& terminals : list->terminals) entries += terminals.size();
+  }
+  return entries;
+}
+
 std::size_t timesEnabled(const TerminalInfo& terminal, PaymentModeType mode) {
   if (!terminal.payments || !passesTerminalGate(terminal)) return 0;
   const PaymentsModesData& payments = *terminal.payments;
@@ -102,11 +110,7 @@ std::string dba(const std::optional<GetUserTerminalListResponse>& list, std::str
 
 std::unordered_map<std::string, std::string> dbaByTID(const std::optional<GetUserTerminalListResponse>& list) {
   std::unordered_map<std::string, std::string> names;
-  if (list) {
-    std::size_t entries = 0;
-    for (const auto& terminals : list->terminals) entries += terminals.size();
-    names.reserve(entries);  // no rehash on the way: a chain names tens of thousands
-  }
+  names.reserve(entryCount(list));  // no rehash on the way: a chain names tens of thousands
   forEachTerminal(list, [&](const std::string& tid, const TerminalInfo& terminal) {
     names.insert_or_assign(tid, terminal.dba.value_or(""));
   });

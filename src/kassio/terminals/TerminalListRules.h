@@ -29,6 +29,9 @@ void forEachTerminal(const std::optional<GetUserTerminalListResponse>& list, Vis
   }
 }
 
+// How many entries the list holds, for sizing what a walk over it fills.
+std::size_t entryCount(const std::optional<GetUserTerminalListResponse>& list);
+
 // How many times terminalsEnabled lists the terminal for `mode`: once per active card provider
 // for cards, else once or not at all.
 std::size_t timesEnabled(const TerminalInfo& terminal, PaymentModeType mode);

@@ -8,8 +8,7 @@ TerminalsForMode::TerminalsForMode(const std::optional<GetUserTerminalListRespon
                                    std::optional<PaymentModeType> mode, bool staticQROnly)
     : staticQROnly_(staticQROnly) {
   if (!list || !mode) return;
-  std::size_t entries = 0;
-  for (const auto& terminals : list->terminals) entries += terminals.size();
+  const std::size_t entries = entryCount(list);
   // Sized once: each rehash would leave its old buckets in the sets' arenas.
   takesMode_.reserve(entries);
   if (staticQROnly) offersStaticQR_.reserve(entries);
